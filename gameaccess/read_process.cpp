@@ -9,7 +9,9 @@ namespace gameaccess {
 
 namespace {
 
-std::uint32_t ReadLittleEndian(platform::ProcessMemory& memory, platform::ProcessHandle process, GameAddress address,
+std::uint32_t ReadLittleEndian(platform::ProcessMemory& memory,
+                               platform::ProcessHandle process,
+                               GameAddress address,
                                std::size_t width) {
     std::array<std::uint8_t, 4> bytes{};
     if (memory.Read(process, address, std::span<std::uint8_t>(bytes.data(), width)) != width) {
@@ -24,7 +26,8 @@ std::uint32_t ReadLittleEndian(platform::ProcessMemory& memory, platform::Proces
 
 }  // namespace
 
-platform::ProcessHandle OpenGameProcess(platform::WindowServices& windows, platform::ProcessMemory& memory,
+platform::ProcessHandle OpenGameProcess(platform::WindowServices& windows,
+                                        platform::ProcessMemory& memory,
                                         platform::WindowId window) {
     const platform::ProcessId pid = windows.WindowProcessId(window);
     if (pid == 0) {
@@ -45,11 +48,15 @@ std::int32_t ReadByte(platform::ProcessMemory& memory, platform::ProcessHandle p
     return static_cast<std::int32_t>(ReadLittleEndian(memory, process, address, 1));
 }
 
-std::int32_t ReadInteger(platform::ProcessMemory& memory, platform::ProcessHandle process, GameAddress address) {
+std::int32_t ReadInteger(platform::ProcessMemory& memory,
+                         platform::ProcessHandle process,
+                         GameAddress address) {
     return static_cast<std::int32_t>(ReadLittleEndian(memory, process, address, 2));
 }
 
-core::GameText ReadString(platform::ProcessMemory& memory, platform::ProcessHandle process, GameAddress address,
+core::GameText ReadString(platform::ProcessMemory& memory,
+                          platform::ProcessHandle process,
+                          GameAddress address,
                           std::size_t length) {
     std::array<std::uint8_t, kReadStringBuffer> buffer{};
     const std::size_t wanted = std::min(length, kReadStringBuffer);
@@ -67,7 +74,9 @@ core::GameText ReadString(platform::ProcessMemory& memory, platform::ProcessHand
     return text;
 }
 
-void WriteString(platform::ProcessMemory& memory, platform::ProcessHandle process, GameAddress address,
+void WriteString(platform::ProcessMemory& memory,
+                 platform::ProcessHandle process,
+                 GameAddress address,
                  std::string_view text) {
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
     bytes.push_back(0);

@@ -20,7 +20,8 @@ inline constexpr std::size_t kReadStringBuffer = 256;
 
 // The process of the window, opened with all access; a handle of 0 when it could not be opened
 // (a window that no longer exists gives 0).
-platform::ProcessHandle OpenGameProcess(platform::WindowServices& windows, platform::ProcessMemory& memory,
+platform::ProcessHandle OpenGameProcess(platform::WindowServices& windows,
+                                        platform::ProcessMemory& memory,
                                         platform::WindowId window);
 
 // The absolute value of the 4-byte little-endian value at the address; 0 when the read fails.
@@ -31,15 +32,21 @@ std::int32_t ReadLong(platform::ProcessMemory& memory, platform::ProcessHandle p
 std::int32_t ReadByte(platform::ProcessMemory& memory, platform::ProcessHandle process, GameAddress address);
 
 // The 2-byte little-endian value without sign extension (0..65535); 0 when the read fails.
-std::int32_t ReadInteger(platform::ProcessMemory& memory, platform::ProcessHandle process, GameAddress address);
+std::int32_t ReadInteger(platform::ProcessMemory& memory,
+                         platform::ProcessHandle process,
+                         GameAddress address);
 
 // `length` bytes (at most 256) cut before the first zero byte; "" when nothing was read.
-core::GameText ReadString(platform::ProcessMemory& memory, platform::ProcessHandle process, GameAddress address,
+core::GameText ReadString(platform::ProcessMemory& memory,
+                          platform::ProcessHandle process,
+                          GameAddress address,
                           std::size_t length);
 
 // Writes the text's bytes followed by one zero byte, so a shorter text ends where it should
 // instead of keeping the tail of a longer one written before.
-void WriteString(platform::ProcessMemory& memory, platform::ProcessHandle process, GameAddress address,
+void WriteString(platform::ProcessMemory& memory,
+                 platform::ProcessHandle process,
+                 GameAddress address,
                  std::string_view text);
 
 }  // namespace gameaccess

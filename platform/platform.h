@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/process_memory.h"
+#include "platform/secrets.h"
 #include "platform/timers.h"
 #include "platform/window_services.h"
 
@@ -14,6 +16,8 @@ struct Platform {
     ProcessMemory* memory = nullptr;
     Timers* timers = nullptr;
     Clock* clock = nullptr;
+    FileStore* files = nullptr;
+    SecretProtector* secrets = nullptr;
 };
 
 }  // namespace platform

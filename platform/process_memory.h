@@ -13,7 +13,7 @@ namespace platform {
 inline constexpr std::uint32_t kProcessAllAccess = 0x1F0FFF;
 
 class ProcessMemory {
-public:
+  public:
     virtual ~ProcessMemory() = default;
 
     // Opens the process; a handle of 0 when it does not exist or may not be opened.
@@ -25,7 +25,8 @@ public:
     virtual std::size_t Read(ProcessHandle handle, RemoteAddress address, std::span<std::uint8_t> out) = 0;
 
     // Writes the bytes at the address. All or nothing; the number written (0 on failure).
-    virtual std::size_t Write(ProcessHandle handle, RemoteAddress address,
+    virtual std::size_t Write(ProcessHandle handle,
+                              RemoteAddress address,
                               std::span<const std::uint8_t> bytes) = 0;
 
     // Ends the process; false when the handle is 0, closed, or the process is already gone.

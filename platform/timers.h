@@ -10,7 +10,7 @@ namespace platform {
 using TimerId = std::uint64_t;
 
 class Timers {
-public:
+  public:
     virtual ~Timers() = default;
 
     // Starts a periodic callback every `interval` (at least 1 ms) on the UI thread; 0 on failure.

@@ -11,7 +11,7 @@
 namespace platform {
 
 class WindowServices {
-public:
+  public:
     virtual ~WindowServices() = default;
 
     // Every top-level window of this class, in the order the system enumerates them
@@ -28,7 +28,9 @@ public:
     virtual std::string WindowTitle(WindowId window) = 0;
 
     // Queues a message for the window's thread; false when the window is gone.
-    virtual bool PostMessage(WindowId window, std::uint32_t message, std::uint64_t wParam,
+    virtual bool PostMessage(WindowId window,
+                             std::uint32_t message,
+                             std::uint64_t wParam,
                              std::int64_t lParam) = 0;
 
     // Puts the window above (or back among) the other windows without moving it; false on failure.

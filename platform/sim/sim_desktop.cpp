@@ -82,12 +82,14 @@ std::size_t SimDesktop::OpenHandleCount() const {
 }
 
 SimDesktop::Window* SimDesktop::FindWindow(WindowId window) {
-    auto it = std::find_if(m_windows.begin(), m_windows.end(), [window](const Window& w) { return w.id == window; });
+    auto it = std::find_if(m_windows.begin(), m_windows.end(),
+                           [window](const Window& w) { return w.id == window; });
     return it == m_windows.end() ? nullptr : &*it;
 }
 
 const SimDesktop::Window* SimDesktop::FindWindow(WindowId window) const {
-    auto it = std::find_if(m_windows.begin(), m_windows.end(), [window](const Window& w) { return w.id == window; });
+    auto it = std::find_if(m_windows.begin(), m_windows.end(),
+                           [window](const Window& w) { return w.id == window; });
     return it == m_windows.end() ? nullptr : &*it;
 }
 
@@ -129,7 +131,10 @@ std::string SimDesktop::WindowTitle(WindowId window) {
     return w == nullptr ? std::string() : w->title;
 }
 
-bool SimDesktop::PostMessage(WindowId window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
+bool SimDesktop::PostMessage(WindowId window,
+                             std::uint32_t message,
+                             std::uint64_t wParam,
+                             std::int64_t lParam) {
     if (FindWindow(window) == nullptr) {
         return false;
     }
@@ -170,7 +175,9 @@ std::size_t SimDesktop::Read(ProcessHandle handle, RemoteAddress address, std::s
     return out.size();
 }
 
-std::size_t SimDesktop::Write(ProcessHandle handle, RemoteAddress address, std::span<const std::uint8_t> bytes) {
+std::size_t SimDesktop::Write(ProcessHandle handle,
+                              RemoteAddress address,
+                              std::span<const std::uint8_t> bytes) {
     ++m_traffic.writes;
     auto* p = ProcessOf(handle);
     if (p == nullptr || !p->memory.Write(address, bytes)) {
@@ -235,7 +242,8 @@ void SimDesktop::RunUntil(std::uint64_t targetMs) {
         Pump();
         auto next = m_timers.end();
         for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-            if (it->second.dueMs <= targetMs && (next == m_timers.end() || it->second.dueMs < next->second.dueMs)) {
+            if (it->second.dueMs <= targetMs &&
+                (next == m_timers.end() || it->second.dueMs < next->second.dueMs)) {
                 next = it;
             }
         }
@@ -263,7 +271,8 @@ LocalTime SimDesktop::Now() {
     using namespace std::chrono;
     const sys_days day = year_month_day{year{m_start.year}, month{static_cast<unsigned>(m_start.month)},
                                         std::chrono::day{static_cast<unsigned>(m_start.day)}};
-    const auto start = sys_seconds{day} + hours{m_start.hour} + minutes{m_start.minute} + seconds{m_start.second};
+    const auto start =
+        sys_seconds{day} + hours{m_start.hour} + minutes{m_start.minute} + seconds{m_start.second};
     const auto now = start + duration_cast<seconds>(milliseconds{m_nowMs});
     const auto nowDay = floor<days>(now);
     const year_month_day ymd{nowDay};

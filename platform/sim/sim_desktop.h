@@ -31,7 +31,7 @@ struct MemoryTraffic {
 };
 
 class SimDesktop final : public WindowServices, public ProcessMemory, public Timers, public Clock {
-public:
+  public:
     using MessageHandler = std::function<void(const PostedMessage&)>;
 
     SimDesktop();
@@ -80,13 +80,18 @@ public:
     ProcessId WindowProcessId(WindowId window) override;
     bool IsWindow(WindowId window) override;
     std::string WindowTitle(WindowId window) override;
-    bool PostMessage(WindowId window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) override;
+    bool PostMessage(WindowId window,
+                     std::uint32_t message,
+                     std::uint64_t wParam,
+                     std::int64_t lParam) override;
     bool SetTopMost(WindowId window, bool onTop) override;
 
     // --- ProcessMemory ---
     ProcessHandle Open(ProcessId process, std::uint32_t access) override;
     std::size_t Read(ProcessHandle handle, RemoteAddress address, std::span<std::uint8_t> out) override;
-    std::size_t Write(ProcessHandle handle, RemoteAddress address, std::span<const std::uint8_t> bytes) override;
+    std::size_t Write(ProcessHandle handle,
+                      RemoteAddress address,
+                      std::span<const std::uint8_t> bytes) override;
     bool Terminate(ProcessHandle handle, std::uint32_t exitCode) override;
     void Close(ProcessHandle handle) override;
 
@@ -99,7 +104,7 @@ public:
     // --- Clock ---
     LocalTime Now() override;
 
-private:
+  private:
     struct Process {
         std::string imageName;
         bool running = true;

@@ -55,7 +55,8 @@ bool SimMemory::Read(RemoteAddress address, std::span<std::uint8_t> out) const {
         const auto& page = *m_pages.at(a / kPageSize);
         const std::size_t offset = a % kPageSize;
         const std::size_t n = std::min<std::size_t>(out.size() - done, kPageSize - offset);
-        std::copy_n(page.begin() + static_cast<std::ptrdiff_t>(offset), n, out.begin() + static_cast<std::ptrdiff_t>(done));
+        std::copy_n(page.begin() + static_cast<std::ptrdiff_t>(offset), n,
+                    out.begin() + static_cast<std::ptrdiff_t>(done));
         done += n;
     }
     return true;
@@ -71,7 +72,8 @@ bool SimMemory::Write(RemoteAddress address, std::span<const std::uint8_t> bytes
         auto& page = *m_pages.at(a / kPageSize);
         const std::size_t offset = a % kPageSize;
         const std::size_t n = std::min<std::size_t>(bytes.size() - done, kPageSize - offset);
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(done), n, page.begin() + static_cast<std::ptrdiff_t>(offset));
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(done), n,
+                    page.begin() + static_cast<std::ptrdiff_t>(offset));
         done += n;
     }
     return true;
@@ -79,7 +81,8 @@ bool SimMemory::Write(RemoteAddress address, std::span<const std::uint8_t> bytes
 
 void SimMemory::Put32(RemoteAddress address, std::uint32_t value) {
     const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                               static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+                               static_cast<std::uint8_t>(value >> 16),
+                               static_cast<std::uint8_t>(value >> 24)};
     Map(address, 4);
     Write(address, b);
 }
@@ -97,7 +100,8 @@ void SimMemory::Put8(RemoteAddress address, std::uint8_t value) {
 
 void SimMemory::PutBytes(RemoteAddress address, std::string_view bytes) {
     Map(address, bytes.size());
-    Write(address, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    Write(address,
+          std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::uint32_t SimMemory::Get32(RemoteAddress address) const {

@@ -14,7 +14,7 @@
 namespace platform::sim {
 
 class SimMemory {
-public:
+  public:
     static constexpr std::uint64_t kPageSize = 4096;
 
     // Makes [address, address + size) readable and writable (zero-filled where new).
@@ -38,7 +38,7 @@ public:
     std::uint16_t Get16(RemoteAddress address) const;
     std::uint8_t Get8(RemoteAddress address) const;
 
-private:
+  private:
     using Page = std::array<std::uint8_t, kPageSize>;
     std::map<std::uint64_t, std::unique_ptr<Page>> m_pages;  // keyed by page number
 };

@@ -12,7 +12,8 @@ TEST(Checked, SixteenBitProducts) {
         std::optional<std::int16_t> expected;
     };
     const Case cases[] = {
-        {181, 181, 32761}, {182, 181, std::nullopt}, {-128, 256, -32768}, {-129, 256, std::nullopt}, {0, 99999, 0},
+        {181, 181, 32761}, {182, 181, std::nullopt}, {-128, 256, -32768}, {-129, 256, std::nullopt},
+        {0, 99999, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " * " << c.b);
@@ -65,8 +66,8 @@ TEST(Checked, RoundsHalfToEven) {
 
 TEST(Checked, DistanceIsEuclideanRoundedHalfToEven) {
     EXPECT_EQ(core::Distance(0, 0, 3, 4), 5);
-    EXPECT_EQ(core::Distance(0, 0, 1, 1), 1);    // 1.414
-    EXPECT_EQ(core::Distance(0, 0, 2, 1), 2);    // 2.236
+    EXPECT_EQ(core::Distance(0, 0, 1, 1), 1);  // 1.414
+    EXPECT_EQ(core::Distance(0, 0, 2, 1), 2);  // 2.236
     EXPECT_EQ(core::Distance(10, 10, 10, 10), 0);
     EXPECT_EQ(core::Distance(0, 0, 0, 5), 5);
     EXPECT_EQ(core::Distance(-2147483647, 0, 2147483647, 0), 4294967294);
@@ -78,8 +79,8 @@ TEST(Pacing, TimeAutoModuloPeriod) {
         bool due;
     };
     const Case cases[] = {
-        {0, 1000, true}, {1000, 1000, true}, {1500, 1000, false}, {3000, 1500, true},
-        {5000, 0, false}, {0, 0, false}, {1000, -1000, false}, {359999, 360000, false},
+        {0, 1000, true},  {1000, 1000, true}, {1500, 1000, false},  {3000, 1500, true},
+        {5000, 0, false}, {0, 0, false},      {1000, -1000, false}, {359999, 360000, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.timeAuto << " mod " << c.period);

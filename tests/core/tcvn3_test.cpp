@@ -32,11 +32,11 @@ TEST(Tcvn3, LiteralsBecomeGameBytes) {
 
 TEST(Tcvn3, RefusesWhatItLacks) {
     const char* refused[] = {
-        "À",         // capital letters with tone marks are not in TCVN3
-        "€",         // outside Vietnamese
-        "日本",      // outside Vietnamese
-        "\xC3",      // truncated UTF-8
-        "a\xFFz",    // not UTF-8
+        "À",                 // capital letters with tone marks are not in TCVN3
+        "€",                 // outside Vietnamese
+        "日本",              // outside Vietnamese
+        "\xC3",              // truncated UTF-8
+        "a\xFFz",            // not UTF-8
         "\xF0\x9F\x98\x80",  // outside the basic plane
     };
     for (const char* text : refused) {

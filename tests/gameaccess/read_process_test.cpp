@@ -7,7 +7,7 @@
 namespace {
 
 class ReadProcessTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pid = desk.StartProcess("so2game.exe");
         window = desk.CreateWindow(pid, "UJGAME_SANOL", "Hero");
@@ -42,9 +42,15 @@ TEST_F(ReadProcessTest, WholeNumbers) {
         mem().Put32(0x500000, c.stored);
         std::int32_t got = 0;
         switch (c.width) {
-            case 4: got = gameaccess::ReadLong(desk, handle, 0x500000); break;
-            case 2: got = gameaccess::ReadInteger(desk, handle, 0x500000); break;
-            default: got = gameaccess::ReadByte(desk, handle, 0x500000); break;
+            case 4:
+                got = gameaccess::ReadLong(desk, handle, 0x500000);
+                break;
+            case 2:
+                got = gameaccess::ReadInteger(desk, handle, 0x500000);
+                break;
+            default:
+                got = gameaccess::ReadByte(desk, handle, 0x500000);
+                break;
         }
         EXPECT_EQ(got, c.expected);
     }
@@ -81,7 +87,7 @@ TEST_F(ReadProcessTest, WriteStringWritesTheTextAndOneZero) {
     gameaccess::WriteString(desk, handle, 0x500000, "abc");
     EXPECT_EQ(gameaccess::ReadString(desk, handle, 0x500000, 8), "abc");
     EXPECT_EQ(mem().Get8(0x500003), 0);
-    EXPECT_EQ(mem().Get8(0x500004), 'W');  // the rest stays as it was
+    EXPECT_EQ(mem().Get8(0x500004), 'W');                    // the rest stays as it was
     gameaccess::WriteString(desk, handle, 0x700000, "abc");  // unmapped: nothing happens
     EXPECT_FALSE(mem().IsMapped(0x700000, 1));
 }

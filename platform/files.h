@@ -1,0 +1,42 @@
+// Files under the program's own folder (the Save tree): read whole, written by write-then-replace.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Paths are relative to the program's folder, folders separated by "/" or "\" ("Save/Settings/x.txt").
+// Names are matched without regard to ASCII letter case, as on the Windows file system. A path that
+// is absolute, holds "." or ".." or an empty component, or a ":" is refused by every call, so
+// nothing reaches outside the program's folder.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+
+    // The bytes of the file, or nothing when it is missing, is not a file or cannot be read.
+    virtual std::optional<std::string> ReadFile(std::string_view path) = 0;
+
+    // Writes `bytes` into a new file beside the target, then puts it in the target's place. False
+    // when any step fails (a missing folder included); the old file is then left as it was.
+    virtual bool WriteFile(std::string_view path, std::string_view bytes) = 0;
+
+    // Creates the folder when missing (its parent must exist); true when it is a folder afterwards.
+    virtual bool CreateFolder(std::string_view path) = 0;
+};
+
+}  // namespace platform
+
+#ifdef _WIN32
+namespace platform::win32 {
+
+// The files under `folder` (platform/win32/files.cpp); nothing when the folder does not exist.
+std::unique_ptr<FileStore> CreateFileStore(std::string folder);
+
+// The folder that holds the running program, without a trailing "\"; empty on failure.
+std::string ProgramFolder();
+
+}  // namespace platform::win32
+#endif

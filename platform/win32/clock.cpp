@@ -1,0 +1,22 @@
+// The local wall clock through kernel32.
+#include "platform/win32/win32_platform.h"
+#include "platform/win32/windows_min.h"
+
+namespace platform::win32 {
+
+LocalTime Win32Clock::Now() {
+    SYSTEMTIME st;
+    GetLocalTime(&st);  // cannot fail
+    return LocalTime{st.wYear, st.wMonth, st.wDay, st.wDayOfWeek, st.wHour, st.wMinute, st.wSecond};
+}
+
+Platform Win32Platform::AsPlatform() {
+    Platform p;
+    p.windows = &windows;
+    p.memory = &memory;
+    p.timers = &timers;
+    p.clock = &clock;
+    return p;
+}
+
+}  // namespace platform::win32
