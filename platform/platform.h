@@ -3,10 +3,14 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/desktop_input.h"
 #include "platform/files.h"
+#include "platform/privileges.h"
 #include "platform/process_memory.h"
 #include "platform/secrets.h"
+#include "platform/shell.h"
 #include "platform/timers.h"
+#include "platform/value_writer.h"
 #include "platform/window_services.h"
 
 namespace platform {
@@ -18,6 +22,10 @@ struct Platform {
     Clock* clock = nullptr;
     FileStore* files = nullptr;
     SecretProtector* secrets = nullptr;
+    Shell* shell = nullptr;
+    DesktopInput* input = nullptr;
+    ValueWriter* valueWriter = nullptr;
+    Privileges* privileges = nullptr;
 };
 
 }  // namespace platform
