@@ -1,0 +1,159 @@
+// Value types of the forms toolkit: control kinds, events, the description tables a form is built
+// from, and the change notices a realiser listens to. Geometry is in twips, texts in TCVN3 bytes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace ui::forms {
+
+// A rectangle in twips (1/1440 inch), relative to the container's client area.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+struct Color {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    bool operator==(const Color&) const = default;
+};
+
+enum class Kind {
+    Timer,
+    Label,
+    Frame,
+    Picture,
+    Image,
+    Line,
+    Button,
+    CheckBox,
+    OptionButton,
+    TextBox,
+    ComboBox,
+    ListBox,
+    ListView,
+    TabControl,
+    VScrollBar,
+    Slider,
+    ImageList,
+    Menu,
+};
+
+enum class Event {
+    Click,
+    DblClick,
+    Change,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    Timer,
+    ItemCheck,    // a list-view row's check box; args.index is the 1-based row
+    QueryUnload,  // the form's close button; without a handler the form hides
+};
+
+// Mouse buttons and shift states as the original toolkit numbered them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+
+struct EventArgs {
+    int button = 0;
+    int shift = 0;
+    int x = 0;  // twips, in the control's client area
+    int y = 0;
+    int index = 0;  // ItemCheck: the row; tab control Click: the previous tab
+};
+
+using Handler = std::function<void(const EventArgs&)>;
+
+enum class ComboStyle { DropDownCombo, DropDownList };
+
+// Design-time properties beyond name, kind, caption and place. Only the fields of the kind count.
+struct Style {
+    bool visible = true;
+    bool enabled = true;
+    char passwordChar = 0;   // text box: shown in place of each character when not 0
+    bool multiLine = false;  // text box
+    ComboStyle combo = ComboStyle::DropDownCombo;
+    bool multiSelect = false;  // list box
+    bool checkBoxes = false;   // list view: a check box in front of each row
+    int interval = 0;          // timer, ms; 0 keeps it stopped
+    int min = 0;               // scroll bar, slider
+    int max = 100;             // scroll bar, slider
+    int smallChange = 1;       // scroll bar
+    int largeChange = 10;      // scroll bar
+    bool checked = false;      // menu item
+    int tab = -1;              // the page of the parent tab control this control sits on
+};
+
+// One row of a form's description table. `parent` is the container ("" for the form itself); a
+// menu item's parent is its menu, a top-level menu has none. A tab control's caption holds its
+// tab captions separated by "|". A menu caption "-" is a separator.
+struct ControlDesc {
+    std::string_view name;
+    Kind kind = Kind::Label;
+    std::string_view parent;
+    std::string_view caption;
+    Rect rect;
+    Style style;
+};
+
+// A form: its name, caption, outer rectangle and control table. A popup form has no native frame
+// (the skinned windows draw their own).
+struct FormDesc {
+    std::string_view name;
+    std::string_view caption;
+    Rect rect;
+    std::span<const ControlDesc> controls;
+    bool popup = false;
+};
+
+// What changed in a control, for the realiser; `index` and `sub` locate items, rows and cells.
+enum class What {
+    Caption,
+    Text,
+    Value,
+    Enabled,
+    Visible,
+    Place,
+    Picture,
+    ItemAdded,
+    ItemRemoved,
+    ItemsCleared,
+    ItemText,
+    ListIndex,
+    Selected,
+    ColumnAdded,
+    ColumnChanged,
+    RowAdded,
+    RowRemoved,
+    RowsCleared,
+    RowText,
+    Cell,
+    RowChecked,
+    RowColor,
+    SelectedRow,
+    Tab,
+    TabCaption,
+    Range,
+    Interval,
+    Checked,
+};
+
+struct Change {
+    What what = What::Value;
+    int index = 0;
+    int sub = 0;
+};
+
+}  // namespace ui::forms
