@@ -13,7 +13,7 @@ namespace platform {
 // is absolute, holds "." or ".." or an empty component, or a ":" is refused by every call, so
 // nothing reaches outside the program's folder.
 class FileStore {
-public:
+  public:
     virtual ~FileStore() = default;
 
     // The bytes of the file, or nothing when it is missing, is not a file or cannot be read.

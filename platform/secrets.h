@@ -9,7 +9,7 @@
 namespace platform {
 
 class SecretProtector {
-public:
+  public:
     virtual ~SecretProtector() = default;
 
     // An opaque blob that only this user on this machine can turn back into `secret`; nothing on

@@ -1,0 +1,54 @@
+// The list files of the name lists (common and per-character monster lists, login names, item-use
+// and discard lists): one entry a line, no header.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/game_text.h"
+#include "platform/files.h"
+#include "settings/global_tables.h"
+
+namespace settings {
+
+inline constexpr std::size_t kDanhSachLoadLimit = 274;
+
+// A list file's bytes: each non-empty entry, blanks at its ends removed, as one line.
+std::string DanhSachFileText(std::string_view list);
+
+// Writes a list into a file; false when it could not be written.
+bool SaveDanhSach(platform::FileStore& files, std::string_view path, std::string_view list);
+
+// Replaces `list` by the file's lines (at most 274) joined with " ;". False, and `list` as it was,
+// when the file is missing or cannot be read.
+bool LoadDanhSach(platform::FileStore& files, std::string_view path, core::GameText& list);
+
+// The operations by kind. `characterList` is So2game.DanhSachQuai of the character concerned and
+// `name` its name; both serve kind 2 only. An unknown kind does nothing: the saves return false.
+// The list boxes are the caller's: after a load it fills them from the list string.
+bool SaveDanhSachQuai(platform::FileStore& files,
+                      const GlobalSettings& globals,
+                      const core::GameText& characterList,
+                      std::string_view name,
+                      std::uint8_t kind);
+bool SaveDanhSachItem(platform::FileStore& files, const GlobalSettings& globals, std::uint8_t kind);
+// True when a file was read into the list string.
+bool LoadDanhSachQuai(platform::FileStore& files,
+                      GlobalSettings& globals,
+                      core::GameText& characterList,
+                      std::string_view name,
+                      std::uint8_t kind);
+bool LoadDanhSachItem(platform::FileStore& files, GlobalSettings& globals, std::uint8_t kind);
+
+// The list string of `kind` rebuilt from its list box's items, each as the box shows it. Nothing
+// happens while the main list has no row.
+void CapNhatDanhSach(GlobalSettings& globals,
+                     core::GameText& characterList,
+                     int mainListRows,
+                     std::span<const core::GameText> boxItems,
+                     std::uint8_t kind);
+
+}  // namespace settings
