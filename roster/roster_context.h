@@ -1,0 +1,38 @@
+// What the roster and its records work with: the platform, the edition and its filled address
+// table, the global settings, the main window and the automations. The program owns one; each test
+// builds its own.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "builds/edition.h"
+#include "platform/platform.h"
+#include "roster/automation_routines.h"
+#include "roster/main_window.h"
+#include "roster/schedule.h"
+#include "roster/schedule_routines.h"
+#include "settings/global_tables.h"
+
+namespace roster {
+
+class So2game;
+
+struct RosterContext {
+    platform::Platform platform;
+    const builds::EditionConfig& edition;
+    const builds::BangDiaChiGame& table;  // filled by CapNhatDiaChiGame at start
+    settings::GlobalSettings& globals;
+    MainWindowServices* mainWindow = nullptr;
+    CharacterAutomations* automations = nullptr;
+    ScheduleRoutines* scheduleRoutines = nullptr;
+    // Reads the account file saved under `name` into the character at the 1-based row.
+    std::function<void(int row, std::string_view name)> loadDangNhap;
+    // The schedule table; nothing fills it, so every code reads 0.
+    BangHenGioTable BangHenGio;
+    // 0 at start; the main window's three-second timer sets it to 1; re-login waits for it.
+    std::int32_t KhoiDongXong = 0;
+};
+
+}  // namespace roster
