@@ -1,0 +1,269 @@
+// Object table and item table readers over the memory primitives and the edition's table.
+#include "gameaccess/object_readers.h"
+
+#include <string>
+
+#include "core/checked.h"
+#include "gameaccess/character_readers.h"
+
+namespace gameaccess {
+
+namespace ol = object_layout;
+
+namespace {
+
+MaybeAddress StatsBlock(const GameClient& c) {
+    return At(L(c, c.table.DiaChiKhoiNhanVat), 0);
+}
+
+MaybeAddress CellField(MaybeAddress base, std::int32_t i, std::int64_t field) {
+    const auto offset = core::Mul32(ol::kCellSize, i);
+    return offset ? At(At(base, *offset), field) : std::nullopt;
+}
+
+// Every object of a scan, in slot order, with its address (0 for an empty entry).
+template <typename F>
+void ForEachObject(const GameClient& c, ObjectScan scan, F&& visit) {
+    for (std::int32_t i = 1; i <= scan.count; ++i) {
+        visit(i, DocDiaChiDoiTuong(c, scan.Offset(i)));
+    }
+}
+
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+}  // namespace
+
+// --- object readers ---
+
+GameAddress DocDiaChiDoiTuong(const GameClient& c, std::int32_t k) {
+    const auto entry = Hop(c, DocBlockNV(c), ol::kTableStart + k);
+    return static_cast<GameAddress>(L(c, entry));
+}
+
+core::GameText DocTenDoiTuongTho(const GameClient& c, MaybeAddress object) {
+    return S(c, At(object, c.table.OffTenDoiTuong), c.table.DoDaiTenDoiTuong);
+}
+
+core::GameText DocTenDoiTuong(const GameClient& c, MaybeAddress object) {
+    return NameAfterStar(DocTenDoiTuongTho(c, object));
+}
+
+LoaiDoiTuong DocLoaiDoiTuong(const GameClient& c, MaybeAddress object) {
+    return LoaiDoiTuong{L(c, At(object, ol::kLoai))};
+}
+
+std::int32_t DocDoiTuongO128(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, ol::kValue128));
+}
+
+std::int32_t DocDoiTuongO176(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, ol::kValue176));
+}
+
+std::int32_t DocDoiTuongO2824(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, c.edition.listerValueOffset()));
+}
+
+std::int32_t DocIdDoiTuongSo(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, ol::kId));
+}
+
+core::GameText DocIdDoiTuong(const GameClient& c, MaybeAddress object) {
+    return std::to_string(DocIdDoiTuongSo(c, object));
+}
+
+std::int32_t DocMaHookDoiTuong(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, ol::kHookId));
+}
+
+std::uint8_t DocTrangThaiDoiTuong(const GameClient& c, MaybeAddress object) {
+    return static_cast<std::uint8_t>(B(c, At(object, c.table.OffTrangThai)));
+}
+
+KieuDoiTuong DocKieuDoiTuong(const GameClient& c, MaybeAddress object) {
+    return KieuDoiTuong{static_cast<std::int16_t>(B(c, At(object, c.table.OffLoaiDoiTuong)))};
+}
+
+std::int32_t DocToaDoXDoiTuong(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, c.table.OffToaDoXDoiTuong));
+}
+std::int32_t DocToaDoYDoiTuong(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, c.table.OffToaDoYDoiTuong));
+}
+std::int32_t DocToaDoX1DoiTuong(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, c.table.OffDoiTuongGiaTri1));
+}
+std::int32_t DocToaDoY1DoiTuong(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, c.table.OffDoiTuongGiaTri2));
+}
+
+std::int32_t DocMucDo3068(const GameClient& c, MaybeAddress object) {
+    const std::int32_t v = W(c, At(object, ol::kRank));
+    if (v > 10000) {
+        return 3;
+    }
+    return v >= 8001 ? 2 : 0;
+}
+
+// --- lists and searches ---
+
+void LietKeDoiTuong(const GameClient& c, std::int32_t mode, ListSink& monsterList, ListSink& followCombo) {
+    monsterList.Clear();
+    ForEachObject(c, kScanWide, [&](std::int32_t i, GameAddress object) {
+        const core::GameText name = DocTenDoiTuong(c, object);
+        const std::int32_t x1 = DocToaDoX1DoiTuong(c, object);
+        if (mode == 0) {
+            if (!name.empty() && x1 >= 1) {
+                monsterList.AddItem(name);
+                monsterList.AddItem(name + std::to_string(x1) + " " +
+                                    std::to_string(DocToaDoY1DoiTuong(c, object)) + " " +
+                                    std::to_string(DocLoaiDoiTuong(c, object).value) + " " +
+                                    std::to_string(DocDoiTuongO2824(c, object)) + " " +
+                                    std::to_string(DocDoiTuongO176(c, object)));
+            }
+        } else if (mode == 1) {
+            if (i == 1) {
+                followCombo.Clear();
+            }
+            if (!name.empty()) {
+                followCombo.AddItem(name);
+                followCombo.AddItem(name + std::to_string(object));
+            }
+        }
+    });
+}
+
+std::int64_t KhoangCachGanNhat(const GameClient& c, std::int32_t x, std::int32_t y, std::string_view text) {
+    std::int64_t result = 0;
+    ForEachObject(c, kScanStep4, [&](std::int32_t, GameAddress object) {
+        if (!core::ContainsText(DocTenDoiTuongTho(c, object), text)) {
+            return;
+        }
+        const std::int64_t d =
+            core::Distance(x, y, DocToaDoXDoiTuong(c, object), DocToaDoYDoiTuong(c, object));
+        if (result == 0 || d < result) {
+            result = d;
+        }
+    });
+    return result;
+}
+
+bool KhopMau(std::string_view text, std::string_view pattern) {
+    if (pattern.empty()) {
+        return text.empty();
+    }
+    const char p = pattern.front();
+    if (p == '*') {
+        // Any run, the empty one included: try every split.
+        for (std::size_t skip = 0; skip <= text.size(); ++skip) {
+            if (KhopMau(text.substr(skip), pattern.substr(1))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    if (text.empty()) {
+        return false;
+    }
+    const char t = text.front();
+    if (p == '?') {
+        return KhopMau(text.substr(1), pattern.substr(1));
+    }
+    if (p == '#') {
+        return IsDigit(t) && KhopMau(text.substr(1), pattern.substr(1));
+    }
+    if (p == '[') {
+        const auto close = pattern.find(']', 1);
+        if (close == std::string_view::npos) {
+            return false;  // an unclosed list matches nothing
+        }
+        std::string_view list = pattern.substr(1, close - 1);
+        const bool negate = !list.empty() && list.front() == '!';
+        if (negate) {
+            list.remove_prefix(1);
+        }
+        const bool inList = list.find(t) != std::string_view::npos;
+        return inList != negate && KhopMau(text.substr(1), pattern.substr(close + 1));
+    }
+    return t == p && KhopMau(text.substr(1), pattern.substr(1));
+}
+
+std::int32_t TimDoiTuongTheoTen(const GameClient& c, std::string_view pattern) {
+    for (std::int32_t i = 1; i <= kScanStep4.count; ++i) {
+        const GameAddress object = DocDiaChiDoiTuong(c, kScanStep4.Offset(i));
+        if (KhopMau(DocTenDoiTuongTho(c, object), pattern)) {
+            return L(c, At(object, c.table.OffDoiTuongGiaTri3));
+        }
+    }
+    return 0;
+}
+
+// --- item readers ---
+
+MaybeAddress DocBlockItem(const GameClient& c) {
+    const auto first = Hop(c, At(StatsBlock(c), ol::kItemRoot), 0);
+    return Hop(c, Hop(c, first, ol::kItemBlockHop), 0);
+}
+
+MaybeAddress DocMangOItem(const GameClient& c) {
+    return At(DocBlockItem(c), ol::kCells);
+}
+
+MaybeAddress DocBangItem(const GameClient& c) {
+    return Hop(c, Hop(c, At(StatsBlock(c), ol::kItemTableRoot), 0), 0);
+}
+
+std::int32_t DocO4Mang(const GameClient& c, MaybeAddress base, std::int32_t i) {
+    return L(c, CellField(base, i, ol::kCellPlace));
+}
+
+std::uint8_t DocO8Mang(const GameClient& c, MaybeAddress base, std::int32_t i) {
+    return static_cast<std::uint8_t>(B(c, CellField(base, i, ol::kCellFirst)));
+}
+
+std::uint8_t DocO12Mang(const GameClient& c, MaybeAddress base, std::int32_t i) {
+    return static_cast<std::uint8_t>(B(c, CellField(base, i, ol::kCellSecond)));
+}
+
+GameAddress DocMangGianTiep(const GameClient& c, MaybeAddress table, MaybeAddress base, std::int32_t i) {
+    const auto index = L(c, CellField(base, i, 0));
+    const auto offset = core::Mul32(4, index);
+    if (!offset) {
+        return 0;
+    }
+    return static_cast<GameAddress>(L(c, At(table, *offset)));
+}
+
+core::GameText DocTenItem(const GameClient& c, MaybeAddress item) {
+    return core::GameText(core::TrimBlanks(S(c, At(item, ol::kItemName), ol::kItemNameLength)));
+}
+
+core::GameText DocIdItem(const GameClient& c, MaybeAddress item) {
+    return std::to_string(L(c, At(item, ol::kItemId)));
+}
+
+MaybeAddress DocMangItemMatDat(const GameClient& c) {
+    return Hop(c, Hop(c, At(StatsBlock(c), ol::kGroundRoot), ol::kGroundHop), 0);
+}
+
+std::vector<OItem> DocCacOItem(const GameClient& c) {
+    const auto base = DocMangOItem(c);
+    const auto table = DocBangItem(c);
+    std::vector<OItem> cells;
+    cells.reserve(ol::kLastCell + 1);
+    for (std::int32_t i = 0; i <= ol::kLastCell; ++i) {
+        OItem cell;
+        cell.cell = i;
+        cell.place = DocO4Mang(c, base, i);
+        cell.item = DocMangGianTiep(c, table, base, i);
+        cell.name = DocTenItem(c, cell.item);
+        cell.first = DocO8Mang(c, base, i);
+        cell.second = DocO12Mang(c, base, i);
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+}  // namespace gameaccess

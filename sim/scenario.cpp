@@ -1,0 +1,387 @@
+// The scenario line format: record word, then key=value pairs.
+#include "sim/scenario.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "core/tcvn3.h"
+
+namespace sim {
+
+const builds::EditionConfig& Scenario::Edition() const {
+    return edition == builds::Edition::Quorlin2023 ? builds::Edition2023() : builds::Edition2020();
+}
+
+SimObject& Scenario::AddObject(std::uint32_t slot, core::GameText name) {
+    SimObject o;
+    o.slot = slot;
+    o.name = std::move(name);
+    objects.push_back(std::move(o));
+    return objects.back();
+}
+
+namespace {
+
+struct Field {
+    std::string key;
+    std::string value;  // unquoted; UTF-8 for quoted texts
+    bool quoted = false;
+};
+
+struct Line {
+    std::string word;
+    std::vector<Field> fields;
+};
+
+// Splits one line; nothing (with `error` set) on an unclosed quote or a pair without "=".
+std::optional<Line> Tokenize(std::string_view text, std::string& error) {
+    Line line;
+    std::size_t pos = 0;
+    const auto skipBlanks = [&] {
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r')) {
+            ++pos;
+        }
+    };
+    skipBlanks();
+    while (pos < text.size() && text[pos] != ' ' && text[pos] != '\t' && text[pos] != '\r') {
+        line.word += text[pos++];
+    }
+    for (skipBlanks(); pos < text.size(); skipBlanks()) {
+        Field f;
+        while (pos < text.size() && text[pos] != '=' && text[pos] != ' ') {
+            f.key += text[pos++];
+        }
+        if (pos >= text.size() || text[pos] != '=') {
+            error = "expected key=value at \"" + f.key + "\"";
+            return std::nullopt;
+        }
+        ++pos;
+        if (pos < text.size() && text[pos] == '"') {
+            f.quoted = true;
+            ++pos;
+            bool closed = false;
+            while (pos < text.size()) {
+                const char ch = text[pos++];
+                if (ch == '\\' && pos < text.size()) {
+                    f.value += text[pos++];
+                } else if (ch == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    f.value += ch;
+                }
+            }
+            if (!closed) {
+                error = "unclosed quote after " + f.key + "=";
+                return std::nullopt;
+            }
+        } else {
+            while (pos < text.size() && text[pos] != ' ' && text[pos] != '\t' && text[pos] != '\r') {
+                f.value += text[pos++];
+            }
+        }
+        line.fields.push_back(std::move(f));
+    }
+    return line;
+}
+
+std::optional<std::int64_t> ParseNumber(std::string_view s) {
+    bool negative = false;
+    if (!s.empty() && s.front() == '-') {
+        negative = true;
+        s.remove_prefix(1);
+    }
+    int base = 10;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        base = 16;
+        s.remove_prefix(2);
+    }
+    std::int64_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) {
+        return std::nullopt;
+    }
+    return negative ? -v : v;
+}
+
+// Reads the fields of one record into their places; the first fault ends it.
+class Reader {
+  public:
+    explicit Reader(std::string& error) : m_error(error) {}
+
+    template <typename T>
+    void Number(std::string_view key, T& out) {
+        m_numbers[std::string(key)] = [&out](std::int64_t v) { out = static_cast<T>(v); };
+    }
+    void Text(std::string_view key, core::GameText& out) {
+        m_texts[std::string(key)] = [&out](core::GameText t) { out = std::move(t); };
+    }
+    void TextList(std::string_view key, std::vector<core::GameText>& out) {
+        m_texts[std::string(key)] = [&out](core::GameText t) { out.push_back(std::move(t)); };
+    }
+    void Pair(std::string_view key, std::int32_t& a, std::int32_t& b) {
+        m_pairs[std::string(key)] = [&a, &b](std::int64_t x, std::int64_t y) {
+            a = static_cast<std::int32_t>(x);
+            b = static_cast<std::int32_t>(y);
+        };
+    }
+
+    bool Apply(const Line& line) {
+        for (const auto& f : line.fields) {
+            if (auto t = m_texts.find(f.key); t != m_texts.end()) {
+                auto bytes = core::tcvn3::FromUtf8(f.value);
+                if (!f.quoted || !bytes) {
+                    return Fail(f.key + " needs a quoted text that TCVN3 can hold");
+                }
+                t->second(std::move(*bytes));
+            } else if (auto n = m_numbers.find(f.key); n != m_numbers.end()) {
+                const auto v = ParseNumber(f.value);
+                if (!v) {
+                    return Fail(f.key + " needs a number, not \"" + f.value + "\"");
+                }
+                n->second(*v);
+            } else if (auto p = m_pairs.find(f.key); p != m_pairs.end()) {
+                const auto comma = f.value.find(',');
+                const auto a = ParseNumber(std::string_view(f.value).substr(0, comma));
+                const auto b = comma == std::string::npos
+                                   ? std::nullopt
+                                   : ParseNumber(std::string_view(f.value).substr(comma + 1));
+                if (!a || !b) {
+                    return Fail(f.key + " needs two numbers a,b");
+                }
+                p->second(*a, *b);
+            } else {
+                return Fail("unknown key " + f.key + " in " + line.word);
+            }
+        }
+        return true;
+    }
+
+  private:
+    bool Fail(std::string message) {
+        m_error = std::move(message);
+        return false;
+    }
+    std::string& m_error;
+    std::map<std::string, std::function<void(std::int64_t)>> m_numbers;
+    std::map<std::string, std::function<void(core::GameText)>> m_texts;
+    std::map<std::string, std::function<void(std::int64_t, std::int64_t)>> m_pairs;
+};
+
+bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
+    Reader r(error);
+    if (line.word == "character") {
+        auto& c = s.character;
+        r.Text("name", c.name);
+        r.Number("server", c.serverNumber);
+        r.Text("servername", c.serverName);
+        r.Number("hp", c.hp);
+        r.Number("maxhp", c.maxHp);
+        r.Number("mp", c.mp);
+        r.Number("maxmp", c.maxMp);
+        r.Number("stamina", c.stamina);
+        r.Number("maxstamina", c.maxStamina);
+        r.Number("map", c.map);
+        r.Number("x", c.x);
+        r.Number("y", c.y);
+        r.Number("anchorx", c.anchorX);
+        r.Number("anchory", c.anchorY);
+        r.Number("state", c.state);
+        r.Number("route", c.route);
+        r.Number("pk", c.pk);
+        r.Number("mounted", c.mounted);
+        r.Text("title", c.title);
+        r.Number("body", c.bodyType);
+        r.Number("fight", c.fightByte);
+        r.Number("party", c.party);
+        r.Pair("skill1", c.skill1Low, c.skill1High);
+        r.Pair("skill2", c.skill2Low, c.skill2High);
+        r.Number("v3680", c.value3680);
+        r.Number("limit52c0", c.limit52C0);
+        return r.Apply(line);
+    }
+    if (line.word == "object") {
+        SimObject o;
+        r.Number("slot", o.slot);
+        r.Text("name", o.name);
+        r.Number("id", o.id);
+        r.Number("hook", o.hookId);
+        r.Number("kind", o.loai);
+        r.Number("class", o.kieu);
+        r.Number("state", o.state);
+        r.Number("x", o.x);
+        r.Number("y", o.y);
+        r.Number("x1", o.x1);
+        r.Number("y1", o.y1);
+        r.Number("pk", o.pk);
+        r.Number("v128", o.value128);
+        r.Number("v176", o.value176);
+        r.Number("lister", o.listerValue);
+        r.Number("v3", o.value3);
+        r.Number("v3680", o.value3680);
+        r.Number("rank", o.rank);
+        if (!r.Apply(line)) {
+            return false;
+        }
+        if (o.slot < 4 || o.slot > 2048 || o.slot % 4 != 0) {
+            error = "object slot must be a multiple of 4 from 4 to 2048";
+            return false;
+        }
+        s.objects.push_back(std::move(o));
+        return true;
+    }
+    if (line.word == "item") {
+        SimItem it;
+        r.Number("cell", it.cell);
+        r.Number("place", it.place);
+        r.Number("index", it.index);
+        r.Number("first", it.first);
+        r.Number("second", it.second);
+        r.Text("name", it.name);
+        r.Number("id", it.id);
+        r.Number("count", it.count);
+        r.Text("longname", it.longName);
+        r.Number("v24", it.value24);
+        if (!r.Apply(line)) {
+            return false;
+        }
+        if (it.cell < 0 || it.cell > 300 || it.index < 0 || it.index > 1023) {
+            error = "item cell must be 0..300 and index 0..1023";
+            return false;
+        }
+        s.items.push_back(std::move(it));
+        return true;
+    }
+    if (line.word == "ground") {
+        SimGroundItem g;
+        r.Number("slot", g.slot);
+        r.Number("id", g.id);
+        r.Text("name", g.name);
+        if (!r.Apply(line)) {
+            return false;
+        }
+        if (g.slot < 1 || g.slot > 255) {
+            error = "ground slot must be 1..255";
+            return false;
+        }
+        s.ground.push_back(std::move(g));
+        return true;
+    }
+    if (line.word == "dialog") {
+        s.dialog.open = true;
+        r.Text("body", s.dialog.body);
+        r.Text("body1", s.dialog.body1);
+        r.TextList("option", s.dialog.options);
+        return r.Apply(line);
+    }
+    if (line.word == "message") {
+        r.Number("value", s.message);
+        return r.Apply(line);
+    }
+    if (line.word == "login") {
+        r.Number("stage", s.login.stage);
+        r.Number("server", s.login.server);
+        r.Text("account", s.login.account);
+        r.Text("password", s.login.password);
+        r.Number("character", s.login.character);
+        return r.Apply(line);
+    }
+    if (line.word == "worm") {
+        r.Number("count", s.wormCount);
+        return r.Apply(line);
+    }
+    if (line.word == "walk") {
+        r.Number("step", s.walkStep);
+        return r.Apply(line);
+    }
+    if (line.word == "static" || line.word == "text" || line.word == "stat") {
+        std::string entry;
+        std::uint32_t value = 0;
+        std::uint32_t offset = 0;
+        int width = 4;
+        core::GameText text;
+        for (const auto& f : line.fields) {
+            if (f.key == "entry") {
+                entry = f.value;
+            }
+        }
+        r.Number("value", value);
+        r.Number("offset", offset);
+        r.Number("width", width);
+        r.Text("text", text);
+        Line rest = line;
+        std::erase_if(rest.fields, [](const Field& f) { return f.key == "entry"; });
+        if (!r.Apply(rest)) {
+            return false;
+        }
+        std::uint32_t entryValue = 0;
+        bool known = entry.empty();
+        for (const auto& e : builds::kBangDiaChiGameEntries) {
+            if (e.name == entry) {
+                known = true;
+                entryValue = s.Edition().table.*(e.member);
+            }
+        }
+        if (!known) {
+            error = "no table entry " + entry;
+            return false;
+        }
+        if (line.word == "static") {
+            s.statics.push_back({entry, value});
+        } else if (line.word == "text") {
+            s.texts.push_back({entry, text});
+        } else {
+            if (width != 1 && width != 2 && width != 4) {
+                error = "stat width must be 1, 2 or 4";
+                return false;
+            }
+            s.stats.push_back({entry.empty() ? offset : entryValue, value, width});
+        }
+        return true;
+    }
+    error = "unknown record " + line.word;
+    return false;
+}
+
+}  // namespace
+
+ParsedScenario ParseScenario(std::string_view text) {
+    ParsedScenario result;
+    Scenario s;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const auto end = text.find('\n');
+        std::string_view raw = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (const auto hash = raw.find('#'); hash != std::string_view::npos && raw.find('"') > hash) {
+            raw = raw.substr(0, hash);
+        }
+        std::string error;
+        const std::string_view trimmed = core::TrimBlanks(raw);
+        if (trimmed.starts_with("edition ")) {
+            // The one record whose value stands alone: "edition 2023". It comes first, since
+            // "stat entry=..." takes its offset from the edition's table.
+            const std::string_view year = core::TrimBlanks(trimmed.substr(8));
+            if (year == "2020" || year == "2023") {
+                s.edition = year == "2020" ? builds::Edition::Quorlin2020 : builds::Edition::Quorlin2023;
+                continue;
+            }
+            result.error = "line " + std::to_string(lineNumber) + ": edition must be 2020 or 2023";
+            return result;
+        }
+        auto line = Tokenize(raw, error);
+        if (line && line->word.empty()) {
+            continue;
+        }
+        if (!line || !ApplyLine(s, *line, error)) {
+            result.error = "line " + std::to_string(lineNumber) + ": " + error;
+            return result;
+        }
+    }
+    result.scenario = std::move(s);
+    return result;
+}
+
+}  // namespace sim

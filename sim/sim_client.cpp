@@ -1,0 +1,585 @@
+// The simulated game client's memory layout and reactions.
+#include "sim/sim_client.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "core/tcvn3.h"
+#include "platform/types.h"
+
+namespace sim {
+
+// The game's record layout where the address table gives no entry. Written out here on its own,
+// not taken from the readers, so that the tests check the readers' offsets as well.
+namespace game {
+constexpr std::uint32_t kObjectSize = 0x3700;
+constexpr std::uint32_t kObjectTableStart = 24;
+constexpr std::uint32_t kObjectTableSize = 24 + 2048 + 8;
+constexpr std::uint32_t kObjHookId = 4, kObjLoai = 124, kObjValue128 = 128, kObjValue176 = 176;
+constexpr std::uint32_t kObjId = 204, kObjRank = 12392;
+constexpr std::uint32_t kObjNameWidth = 32;
+constexpr std::uint32_t kPickUpId = 3004, kPickUpIndex = 3008;
+constexpr std::uint32_t kVaboSize = 0x600, kVaboAnchor = 824, kVaboTitle = 896, kTitleWidth = 100;
+constexpr std::uint32_t kNameWidth = 44;
+constexpr std::uint32_t kStatsSize = 0x3A5C48 + 16;
+constexpr std::uint32_t kStatsItemRoot = 0x36D2E0, kStatsItemTable = 0x36D30C, kStatsGround = 0x3A5C44;
+constexpr std::uint32_t kCells = 1272, kCellSize = 20, kCellCount = 301;
+constexpr std::uint32_t kItemTableSlots = 1024;
+constexpr std::uint32_t kItemSize = 3080, kItemId = 4, kItemValue24 = 24, kItemCount = 112;
+constexpr std::uint32_t kItemLongName = 2420, kItemName = 3048;
+constexpr std::uint32_t kGroundRecord = 2024, kGroundSlots = 256, kGroundName = 64, kGroundHop = 92;
+constexpr std::uint32_t kWormCount = 0x55F84;
+constexpr std::uint32_t kAccountWidth = 24, kPasswordWidth = 48;
+constexpr std::uint32_t kOptionText = 56, kBody = 392, kBody1 = 384, kDialogTextWidth = 100;
+constexpr std::int32_t kViewCentreX = 500, kViewCentreY = 400;
+constexpr std::uint64_t kEnter = 13;
+// Nothing lives in the lowest 64 KiB of a Windows process; a write there is a layout fault.
+constexpr GameAddress kLowestAddress = 0x10000;
+}  // namespace game
+
+std::string ClientEvent::Line() const {
+    char buffer[160];
+    switch (kind) {
+        case Kind::Key:
+            std::snprintf(buffer, sizeof buffer, "%s %lld lparam=0x%llx", name.c_str(),
+                          static_cast<long long>(value), static_cast<unsigned long long>(extra));
+            return buffer;
+        case Kind::Mouse:
+        case Kind::Hook:
+            std::snprintf(buffer, sizeof buffer, "%s %lld %lld", name.c_str(), static_cast<long long>(value),
+                          static_cast<long long>(extra));
+            return buffer;
+        case Kind::Write:
+            return "write " + name + " " + text;
+        case Kind::Stage:
+            return name + (text.empty() ? "" : " " + text);
+    }
+    return name;
+}
+
+SimClient::SimClient(Scenario scenario, MemoryTarget& memory)
+    : m_scenario(std::move(scenario)), m_memory(memory) {
+    m_ready = Layout();
+}
+
+// --- memory helpers ---
+
+std::uint32_t SimClient::Get32(GameAddress address) const {
+    std::array<std::uint8_t, 4> b{};
+    if (address < game::kLowestAddress || !m_memory.Read(address, b)) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+core::GameText SimClient::GetText(GameAddress address, std::size_t length) const {
+    std::vector<std::uint8_t> bytes(length);
+    if (address < game::kLowestAddress || !m_memory.Read(address, bytes)) {
+        return {};
+    }
+    core::GameText text(bytes.begin(), bytes.end());
+    if (const auto nul = text.find('\0'); nul != core::GameText::npos) {
+        text.resize(nul);
+    }
+    return text;
+}
+
+void SimClient::Put32(GameAddress address, std::uint32_t value) {
+    const std::array<std::uint8_t, 4> b = {
+        static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    if (address >= game::kLowestAddress && m_memory.Reserve(address, 4)) {
+        m_memory.Write(address, b);
+    }
+}
+
+void SimClient::Put16(GameAddress address, std::uint16_t value) {
+    const std::array<std::uint8_t, 2> b = {static_cast<std::uint8_t>(value),
+                                           static_cast<std::uint8_t>(value >> 8)};
+    if (address >= game::kLowestAddress && m_memory.Reserve(address, 2)) {
+        m_memory.Write(address, b);
+    }
+}
+
+void SimClient::Put8(GameAddress address, std::uint8_t value) {
+    if (address >= game::kLowestAddress && m_memory.Reserve(address, 1)) {
+        m_memory.Write(address, std::span<const std::uint8_t>(&value, 1));
+    }
+}
+
+void SimClient::PutText(GameAddress address, std::string_view text, std::size_t width) {
+    // The game's text fields have a fixed width: the text, then zeros to the end.
+    std::vector<std::uint8_t> bytes(width, 0);
+    for (std::size_t i = 0; i < text.size() && i < width; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(text[i]);
+    }
+    if (address >= game::kLowestAddress && m_memory.Reserve(address, static_cast<std::uint32_t>(width))) {
+        m_memory.Write(address, bytes);
+    }
+}
+
+GameAddress SimClient::Allocate(std::uint32_t size) {
+    const GameAddress at = m_next;
+    const std::uint64_t end = (static_cast<std::uint64_t>(at) + size + 15) & ~std::uint64_t{15};
+    if (end > m_end || !m_memory.Reserve(at, size)) {
+        m_outOfRoom = true;
+        return 0;
+    }
+    m_next = static_cast<GameAddress>(end);
+    return at;
+}
+
+// --- layout ---
+
+bool SimClient::Layout() {
+    m_next = m_memory.DynamicBase();
+    m_end = m_memory.DynamicBase() + m_memory.DynamicSize();
+    LayOutCharacter();
+    LayOutObjects();
+    LayOutItems();
+    LayOutDialog();
+    LayOutLogin();
+    WatchFields();
+    return !m_outOfRoom;
+}
+
+void SimClient::LayOutCharacter() {
+    const auto& t = Table();
+    const auto& c = m_scenario.character;
+    auto& a = m_addresses;
+
+    // BlockNV: the Long at the root, then the Longs at +20, +12 and +28; that last address + 28.
+    const GameAddress c1 = Allocate(64), c2 = Allocate(64), c3 = Allocate(64);
+    const GameAddress c4 = Allocate(28 + game::kObjectSize);
+    Put32(t.DiaChiGocBlockNV, c1);
+    Put32(c1 + 20, c2);
+    Put32(c2 + 12, c3);
+    Put32(c3 + 28, c4);
+    a.blockNV = c4 + 28;
+    a.objectTable = Allocate(game::kObjectTableSize);
+    Put32(a.blockNV, a.objectTable);
+    Put32(a.blockNV + t.OffMonPhai, c.route);
+    Put8(a.blockNV + t.OffTrangThai, c.state);
+    Put32(a.blockNV + t.OffPK, static_cast<std::uint32_t>(c.pk));
+    Put32(a.blockNV + t.OffTheLuc, static_cast<std::uint32_t>(c.stamina));
+    Put32(a.blockNV + t.OffMaxTheLuc, static_cast<std::uint32_t>(c.maxStamina));
+    Put8(a.blockNV + t.OffTrenNgua, c.mounted);
+    Put32(a.blockNV + t.OffGiaTriLenh37, static_cast<std::uint32_t>(c.value3680));
+
+    // BlockNVVabo: L(L(L(root)) + 8).
+    const GameAddress v1 = Allocate(16), v2 = Allocate(16);
+    a.blockNVVabo = Allocate(game::kVaboSize);
+    Put32(t.DiaChiGocBlockNVVabo, v1);
+    Put32(v1, v2);
+    Put32(v2 + 8, a.blockNVVabo);
+    // The anchor lies in the second block; an edition whose table names an anchor address also
+    // keeps it there.
+    Put32(a.blockNVVabo + game::kVaboAnchor, static_cast<std::uint32_t>(c.anchorX));
+    Put32(a.blockNVVabo + game::kVaboAnchor + 4, static_cast<std::uint32_t>(c.anchorY));
+    if (t.DiaChiToaDoX1 != 0) {
+        Put32(t.DiaChiToaDoX1, static_cast<std::uint32_t>(c.anchorX));
+        Put32(t.DiaChiToaDoX1 + 4, static_cast<std::uint32_t>(c.anchorY));
+    }
+    PutText(a.blockNVVabo + game::kVaboTitle, c.title, game::kTitleWidth);
+    Put8(a.blockNVVabo + t.OffMonPhaiBlockNVVabo, c.bodyType);
+    Put8(a.blockNVVabo + t.OffFightBlockNVVabo, c.fightByte);
+
+    // The stats block K, and the party chain hanging from K + 20.
+    a.statsBlock = Allocate(game::kStatsSize);
+    Put32(t.DiaChiKhoiNhanVat, a.statsBlock);
+    const GameAddress k = a.statsBlock;
+    Put32(k + t.OffHP, static_cast<std::uint32_t>(c.hp));
+    Put32(k + t.OffMaxHP, static_cast<std::uint32_t>(c.maxHp));
+    Put32(k + t.OffMP, static_cast<std::uint32_t>(c.mp));
+    Put32(k + t.OffMaxMP, static_cast<std::uint32_t>(c.maxMp));
+    const GameAddress p1 = Allocate(64), p2 = Allocate(64), p3 = Allocate(64);
+    Put32(k + 20, p1);
+    Put32(p1 + 12, p2);
+    Put32(p2 + 28, p3);
+    Put8(p3 + 28, c.party);
+    for (const auto& s : m_scenario.stats) {
+        switch (s.width) {
+            case 1:
+                Put8(k + s.offset, static_cast<std::uint8_t>(s.value));
+                break;
+            case 2:
+                Put16(k + s.offset, static_cast<std::uint16_t>(s.value));
+                break;
+            default:
+                Put32(k + s.offset, s.value);
+                break;
+        }
+    }
+
+    a.coordinates = Allocate(16);
+    Put32(t.DiaChiToaDo, a.coordinates);
+    SetPosition(c.x, c.y);
+    Put32(t.DiaChiMapHienTai, static_cast<std::uint32_t>(c.map));
+    Put32(t.DiaChiSoServer, static_cast<std::uint32_t>(c.serverNumber));
+    PutText(t.DiaChiTenServer, c.serverName, game::kNameWidth);
+    Put32(t.DiaChiCoHopThoai, static_cast<std::uint32_t>(m_scenario.message));
+
+    // Skill chains: N1 = L(L(root) + 112), N2 = L(L(N1 + 108) + 108).
+    const GameAddress s0 = Allocate(128), n1 = Allocate(256), s1 = Allocate(128), n2 = Allocate(256);
+    Put32(t.DiaChiGocChuoiPK, s0);
+    Put32(s0 + 112, n1);
+    Put32(n1 + 108, s1);
+    Put32(s1 + 108, n2);
+    Put32(n1 + 204, static_cast<std::uint32_t>(c.skill1Low));
+    Put32(n1 + 236, static_cast<std::uint32_t>(c.skill1High));
+    Put32(n2 + 204, static_cast<std::uint32_t>(c.skill2Low));
+    Put32(n2 + 236, static_cast<std::uint32_t>(c.skill2High));
+
+    const GameAddress limit = Allocate(t.OffNguongLenh37 + 8);
+    Put32(t.DiaChiGocNguongLenh37, limit);
+    Put32(limit + t.OffNguongLenh37, static_cast<std::uint32_t>(c.limit52C0));
+
+    if (m_scenario.wormCount >= 0) {
+        const GameAddress worm = Allocate(game::kWormCount + 8);
+        Put32(t.DiaChiSoDeSau, worm);
+        Put16(worm + game::kWormCount, static_cast<std::uint16_t>(m_scenario.wormCount));
+    }
+
+    for (const auto& s : m_scenario.statics) {
+        for (const auto& e : builds::kBangDiaChiGameEntries) {
+            if (e.name == s.entry) {
+                Put32(t.*(e.member), s.value);
+            }
+        }
+    }
+    for (const auto& s : m_scenario.texts) {
+        for (const auto& e : builds::kBangDiaChiGameEntries) {
+            if (e.name == s.entry) {
+                PutText(t.*(e.member), s.text, game::kDialogTextWidth);
+            }
+        }
+    }
+    ShowCharacter(m_scenario.login.stage == 1);
+}
+
+void SimClient::LayOutObjects() {
+    const auto& t = Table();
+    const auto& ed = m_scenario.Edition();
+    for (const auto& o : m_scenario.objects) {
+        const GameAddress obj = Allocate(game::kObjectSize);
+        if (obj == 0) {
+            return;
+        }
+        m_addresses.objects[o.slot] = obj;
+        Put32(m_addresses.objectTable + game::kObjectTableStart + o.slot, obj);
+        PutText(obj + t.OffTenDoiTuong, o.name, game::kObjNameWidth);
+        Put32(obj + game::kObjHookId, static_cast<std::uint32_t>(o.hookId));
+        Put32(obj + game::kObjLoai, static_cast<std::uint32_t>(o.loai));
+        Put32(obj + game::kObjValue128, static_cast<std::uint32_t>(o.value128));
+        Put32(obj + game::kObjValue176, static_cast<std::uint32_t>(o.value176));
+        Put32(obj + game::kObjId, static_cast<std::uint32_t>(o.id));
+        Put8(obj + t.OffTrangThai, o.state);
+        Put8(obj + t.OffLoaiDoiTuong, o.kieu);
+        Put32(obj + t.OffDoiTuongGiaTri1, static_cast<std::uint32_t>(o.x1));
+        Put32(obj + t.OffDoiTuongGiaTri2, static_cast<std::uint32_t>(o.y1));
+        Put32(obj + t.OffPK, static_cast<std::uint32_t>(o.pk));
+        Put32(obj + ed.listerValueOffset(), static_cast<std::uint32_t>(o.listerValue));
+        Put32(obj + t.OffDoiTuongGiaTri3, static_cast<std::uint32_t>(o.value3));
+        Put32(obj + t.OffGiaTriLenh37, static_cast<std::uint32_t>(o.value3680));
+        Put32(obj + t.OffToaDoXDoiTuong, static_cast<std::uint32_t>(o.x));
+        Put32(obj + t.OffToaDoYDoiTuong, static_cast<std::uint32_t>(o.y));
+        Put16(obj + game::kObjRank, o.rank);
+    }
+}
+
+void SimClient::LayOutItems() {
+    auto& a = m_addresses;
+    const GameAddress k = a.statsBlock;
+    // BlockItem = L(L(L(K + 0x36D2E0)) + 4); BangItem = L(L(K + 0x36D30C)).
+    const GameAddress i1 = Allocate(16), i2 = Allocate(16);
+    a.blockItem = Allocate(game::kCells + game::kCellSize * game::kCellCount);
+    Put32(k + game::kStatsItemRoot, i1);
+    Put32(i1, i2);
+    Put32(i2 + 4, a.blockItem);
+    const GameAddress j1 = Allocate(16);
+    a.itemTable = Allocate(4 * game::kItemTableSlots);
+    Put32(k + game::kStatsItemTable, j1);
+    Put32(j1, a.itemTable);
+    for (const auto& it : m_scenario.items) {
+        const GameAddress cell =
+            a.blockItem + game::kCells + game::kCellSize * static_cast<std::uint32_t>(it.cell);
+        Put32(cell, static_cast<std::uint32_t>(it.index));
+        Put32(cell + 4, static_cast<std::uint32_t>(it.place));
+        Put32(cell + 8, static_cast<std::uint32_t>(it.first));
+        Put32(cell + 12, static_cast<std::uint32_t>(it.second));
+        GameAddress& item = a.items[it.index];
+        if (item == 0) {
+            item = Allocate(game::kItemSize);
+            Put32(a.itemTable + 4 * static_cast<std::uint32_t>(it.index), item);
+        }
+        Put32(item + game::kItemId, static_cast<std::uint32_t>(it.id));
+        Put32(item + game::kItemValue24, static_cast<std::uint32_t>(it.value24));
+        Put32(item + game::kItemCount, static_cast<std::uint32_t>(it.count));
+        PutText(item + game::kItemLongName, it.longName, 64);
+        PutText(item + game::kItemName, it.name, 32);
+    }
+    // Ground items: L(L(K + 0x3A5C44) + 92), records of 2024 bytes.
+    const GameAddress g1 = Allocate(128);
+    a.groundItems = Allocate(game::kGroundRecord * game::kGroundSlots);
+    Put32(k + game::kStatsGround, g1);
+    Put32(g1 + game::kGroundHop, a.groundItems);
+    for (const auto& g : m_scenario.ground) {
+        const GameAddress rec = a.groundItems + game::kGroundRecord * static_cast<std::uint32_t>(g.slot);
+        Put32(rec, static_cast<std::uint32_t>(g.id));
+        PutText(rec + game::kGroundName, g.name, 32);
+    }
+}
+
+void SimClient::LayOutDialog() {
+    const auto& t = Table();
+    const auto& d = m_scenario.dialog;
+    Put32(t.DiaChiSoDongMenu, d.open ? static_cast<std::uint32_t>(d.options.size()) : 0);
+    if (!d.open) {
+        Put32(t.DiaChiMenuNPC, 0);
+        return;
+    }
+    // Options: D + 112, then +108 three times, +112, +200, + 4 × (i - 1), + 56; the body at the
+    // second link + 392 (kind 0) and + 384 (kind 1).
+    const GameAddress dialog = Allocate(256), l1 = Allocate(256), l2 = Allocate(512), l3 = Allocate(256);
+    const GameAddress l4 = Allocate(256), l5 = Allocate(256);
+    const GameAddress list = Allocate(4 * static_cast<std::uint32_t>(d.options.size() + 1));
+    m_addresses.dialog = dialog;
+    Put32(t.DiaChiMenuNPC, dialog);
+    Put32(dialog + 112, l1);
+    Put32(l1 + 108, l2);
+    Put32(l2 + 108, l3);
+    Put32(l3 + 108, l4);
+    Put32(l4 + 112, l5);
+    Put32(l5 + 200, list);
+    PutText(l2 + game::kBody1, d.body1, game::kDialogTextWidth);
+    PutText(l2 + game::kBody, d.body, game::kDialogTextWidth);
+    for (std::size_t i = 0; i < d.options.size(); ++i) {
+        const GameAddress option = Allocate(game::kOptionText + game::kDialogTextWidth);
+        Put32(list + 4 * static_cast<std::uint32_t>(i), option);
+        PutText(option + game::kOptionText, d.options[i], game::kDialogTextWidth);
+    }
+}
+
+void SimClient::LayOutLogin() {
+    const auto& t = Table();
+    // The server-choice field: L(L(L(root) + 20) + 264) + 204.
+    const GameAddress s1 = Allocate(64), s2 = Allocate(512), s3 = Allocate(256);
+    Put32(t.DiaChiGocChonServer, s1);
+    Put32(s1 + 20, s2);
+    Put32(s2 + 264, s3);
+    m_addresses.serverChoice = s3 + 204;
+    Put32(m_addresses.serverChoice, 0);
+    Put32(t.DiaChiBuocDangNhap, m_scenario.login.stage);
+    Put32(t.DiaChiNhanVatSo, 0);
+    PutText(t.DiaChiTaiKhoan, "", game::kAccountWidth);
+    PutText(t.DiaChiMatKhau, "", game::kPasswordWidth);
+    Put32(t.DiaChiMucTieu, 0);
+    Put32(t.DiaChiMucTieuTheoSau, 0);
+    Put32(t.DiaChiCoClickDiChuyen, 0);
+    Put32(t.DiaChiClickX, 0);
+    Put32(t.DiaChiClickY, 0);
+}
+
+void SimClient::ShowCharacter(bool shown) {
+    const auto& c = m_scenario.character;
+    const auto& t = Table();
+    PutText(t.DiaChiTenNhanVat, shown ? std::string_view(c.name) : std::string_view(), game::kNameWidth);
+    PutText(m_addresses.blockNV + t.OffTenDoiTuong, shown ? std::string_view(c.name) : std::string_view(),
+            game::kObjNameWidth);
+}
+
+void SimClient::WatchFields() {
+    const auto& t = Table();
+    const auto add = [this](std::string name, GameAddress address, bool isText, bool secret) {
+        Watch w{std::move(name), address, isText, secret, 0, {}};
+        if (isText) {
+            w.lastText = GetText(address, secret ? game::kPasswordWidth : game::kAccountWidth);
+        } else {
+            w.last = Get32(address);
+        }
+        m_watches.push_back(std::move(w));
+    };
+    add("DiaChiMucTieu", t.DiaChiMucTieu, false, false);
+    add("DiaChiMucTieuTheoSau", t.DiaChiMucTieuTheoSau, false, false);
+    add("DiaChiCoClickDiChuyen", t.DiaChiCoClickDiChuyen, false, false);
+    add("DiaChiClickX", t.DiaChiClickX, false, false);
+    add("DiaChiClickY", t.DiaChiClickY, false, false);
+    add("DiaChiNhanVatSo", t.DiaChiNhanVatSo, false, false);
+    add("ChonServer", m_addresses.serverChoice, false, false);
+    add("NhatDoId", m_addresses.blockNV + game::kPickUpId, false, false);
+    add("NhatDoSo", m_addresses.blockNV + game::kPickUpIndex, false, false);
+    add("DiaChiTaiKhoan", t.DiaChiTaiKhoan, true, false);
+    add("DiaChiMatKhau", t.DiaChiMatKhau, true, true);
+}
+
+// --- reactions ---
+
+void SimClient::AddEvent(ClientEvent event) {
+    m_log.push_back(std::move(event));
+    if (m_listener) {
+        m_listener(m_log.back());
+    }
+}
+
+void SimClient::OnMessage(std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
+    namespace msg = platform::msg;
+    NoticeWrites();  // writes made before the post come first, as the game would see them
+    const auto value = static_cast<std::int64_t>(wParam);
+    switch (message) {
+        case msg::kNull:
+            AddEvent({ClientEvent::Kind::Hook, "null", value, lParam, {}});
+            if (m_hookSink != nullptr) {
+                m_hookSink->OnHookMessage(*this, wParam, lParam);
+            }
+            return;
+        case msg::kKeyDown:
+            AddEvent({ClientEvent::Kind::Key, "keydown", value, lParam, {}});
+            if (wParam == game::kEnter) {
+                OnEnter();
+            }
+            return;
+        case msg::kKeyUp:
+            AddEvent({ClientEvent::Kind::Key, "keyup", value, lParam, {}});
+            return;
+        case msg::kChar:
+            AddEvent({ClientEvent::Kind::Key, "char", value, lParam, {}});
+            return;
+        case msg::kMouseMove:
+            AddEvent({ClientEvent::Kind::Mouse, "mousemove", value, lParam, {}});
+            return;
+        case msg::kLButtonDown:
+            AddEvent({ClientEvent::Kind::Mouse, "lbuttondown", value, lParam, {}});
+            return;
+        case msg::kLButtonUp:
+            AddEvent({ClientEvent::Kind::Mouse, "lbuttonup", value, lParam, {}});
+            return;
+        case msg::kRButtonDown:
+            AddEvent({ClientEvent::Kind::Mouse, "rbuttondown", value, lParam, {}});
+            return;
+        case msg::kRButtonUp:
+            AddEvent({ClientEvent::Kind::Mouse, "rbuttonup", value, lParam, {}});
+            return;
+        default:
+            return;
+    }
+}
+
+void SimClient::OnPumpTick() {
+    NoticeWrites();
+    Walk();
+}
+
+void SimClient::NoticeWrites() {
+    for (auto& w : m_watches) {
+        if (w.isText) {
+            const auto text = GetText(w.address, w.secret ? game::kPasswordWidth : game::kAccountWidth);
+            if (text != w.lastText) {
+                w.lastText = text;
+                // A password never reaches the log, only its length.
+                AddEvent(
+                    {ClientEvent::Kind::Write, w.name, static_cast<std::int64_t>(text.size()), 0,
+                     w.secret ? "(" + std::to_string(text.size()) + " bytes)" : core::tcvn3::ToUtf8(text)});
+            }
+            continue;
+        }
+        const std::uint32_t v = Get32(w.address);
+        if (v == w.last) {
+            continue;
+        }
+        w.last = v;
+        const auto value = static_cast<std::int32_t>(v);
+        AddEvent({ClientEvent::Kind::Write, w.name, value, 0, std::to_string(value)});
+        if (w.name == "DiaChiMucTieu") {
+            m_targetWrites.push_back(value);
+        } else if (w.name == "DiaChiMucTieuTheoSau") {
+            m_followWrites.push_back(value);
+        }
+    }
+}
+
+void SimClient::Walk() {
+    const auto& t = Table();
+    if (m_scenario.login.stage != 1 || Get32(t.DiaChiCoClickDiChuyen) != 1) {
+        return;
+    }
+    // The click point is a point of the view; the character walks that way from the view's centre.
+    const double dx =
+        static_cast<double>(static_cast<std::int32_t>(Get32(t.DiaChiClickX))) - game::kViewCentreX;
+    const double dy =
+        static_cast<double>(static_cast<std::int32_t>(Get32(t.DiaChiClickY))) - game::kViewCentreY;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0) {
+        return;
+    }
+    const double step = m_scenario.walkStep;
+    const auto& c = m_scenario.character;
+    SetPosition(static_cast<std::int32_t>(c.x + std::nearbyint(step * dx / length)),
+                static_cast<std::int32_t>(c.y + std::nearbyint(step * dy / length)));
+}
+
+void SimClient::OnEnter() {
+    const auto& t = Table();
+    if (static_cast<std::int32_t>(Get32(t.DiaChiCoHopThoai)) > 0) {
+        SetMessageFlag(0);
+        AddEvent({ClientEvent::Kind::Stage, "message cleared", 0, 0, {}});
+    }
+    const auto& login = m_scenario.login;
+    switch (login.stage) {
+        case 3:
+            if (static_cast<std::int32_t>(Get32(m_addresses.serverChoice)) == login.server) {
+                SetStage(2);
+            }
+            break;
+        case 2:
+            if (GetText(t.DiaChiTaiKhoan, game::kAccountWidth) == login.account &&
+                GetText(t.DiaChiMatKhau, game::kPasswordWidth) == login.password) {
+                SetStage(0);
+            }
+            break;
+        case 0:
+            if (static_cast<std::int32_t>(Get32(t.DiaChiNhanVatSo)) == login.character) {
+                SetStage(1);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SimClient::SetStage(std::uint8_t stage) {
+    m_scenario.login.stage = stage;
+    Put32(Table().DiaChiBuocDangNhap, stage);
+    ShowCharacter(stage == 1);
+    AddEvent({ClientEvent::Kind::Stage, "stage", stage, 0, std::to_string(stage)});
+}
+
+// --- the test's side ---
+
+void SimClient::SetMessageFlag(std::int32_t value) {
+    m_scenario.message = value;
+    Put32(Table().DiaChiCoHopThoai, static_cast<std::uint32_t>(value));
+}
+
+void SimClient::Disconnect(std::uint8_t stage) {
+    SetStage(stage);
+}
+
+void SimClient::SetPosition(std::int32_t x, std::int32_t y) {
+    auto& c = m_scenario.character;
+    c.x = x;
+    c.y = y;
+    const auto& t = Table();
+    Put32(m_addresses.coordinates, static_cast<std::uint32_t>(x));
+    Put32(m_addresses.coordinates + 4, static_cast<std::uint32_t>(y));
+    Put32(m_addresses.blockNV + t.OffToaDoXDoiTuong, static_cast<std::uint32_t>(x));
+    Put32(m_addresses.blockNV + t.OffToaDoYDoiTuong, static_cast<std::uint32_t>(y));
+}
+
+void SimClient::SetHP(std::int32_t hp) {
+    m_scenario.character.hp = hp;
+    Put32(m_addresses.statsBlock + Table().OffHP, static_cast<std::uint32_t>(hp));
+}
+
+}  // namespace sim

@@ -1,0 +1,146 @@
+// The simulated game client: lays its memory out from the edition's address table the way the
+// game does, builds every pointer chain the readers follow, and reacts on its own pump: Enter
+// clears the message flag and moves the login screens on, a set move flag walks the character,
+// and writes to the target, follow, click and login fields are noticed and logged.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "builds/edition.h"
+#include "sim/memory_target.h"
+#include "sim/scenario.h"
+
+namespace sim {
+
+class SimClient;
+
+// Hook commands (WM_NULL posts) go to an optional handler that decodes and carries them out.
+// The client hands over every WM_NULL it receives, in order, on the thread of its window; the
+// handler may read and write the client's memory and state through the client (Memory(),
+// State(), Addresses(), Table(), Log()). It must not throw.
+class HookCommandSink {
+  public:
+    virtual ~HookCommandSink() = default;
+    virtual void OnHookMessage(SimClient& client, std::uint64_t wParam, std::int64_t lParam) = 0;
+};
+
+// Where the layout put the blocks reached through pointers.
+struct SimAddresses {
+    GameAddress blockNV = 0;      // the character's object
+    GameAddress blockNVVabo = 0;  // its second block
+    GameAddress statsBlock = 0;   // K, BlockChiSoNV
+    GameAddress objectTable = 0;  // L(BlockNV); entries from +24
+    GameAddress coordinates = 0;  // X, Y
+    GameAddress serverChoice = 0;
+    GameAddress blockItem = 0;
+    GameAddress itemTable = 0;  // BangItem
+    GameAddress groundItems = 0;
+    GameAddress dialog = 0;
+    std::map<std::uint32_t, GameAddress> objects;  // by slot
+    std::map<std::int32_t, GameAddress> items;     // item objects by index
+};
+
+// One thing the client received or noticed, in order.
+struct ClientEvent {
+    enum class Kind { Key, Mouse, Hook, Write, Stage };
+    Kind kind = Kind::Key;
+    std::string name;  // the message, or the table entry written
+    std::int64_t value = 0;
+    std::int64_t extra = 0;    // lParam of a message
+    std::string text;          // the value written, as text
+    std::string Line() const;  // "key 0x100 13 0x1c0001", "write DiaChiMucTieu 4242", ...
+};
+
+class SimClient {
+  public:
+    // Lays the scenario out in `memory`. Check Ready() before use: false when the target could
+    // not hold the layout.
+    SimClient(Scenario scenario, MemoryTarget& memory);
+    SimClient(const SimClient&) = delete;
+    SimClient& operator=(const SimClient&) = delete;
+
+    bool Ready() const { return m_ready; }
+
+    // A message posted to the client's window.
+    void OnMessage(std::uint32_t message, std::uint64_t wParam, std::int64_t lParam);
+    // The client's own pump, every 100 ms: notices writes and walks.
+    void OnPumpTick();
+    static constexpr int kPumpIntervalMs = 100;
+
+    void SetHookSink(HookCommandSink* sink) { m_hookSink = sink; }
+    // Called for every event as it happens (simclient.exe writes its log file from it).
+    void SetEventListener(std::function<void(const ClientEvent&)> listener) {
+        m_listener = std::move(listener);
+    }
+
+    // --- the test's side ---
+    void SetMessageFlag(std::int32_t value);
+    // The client drops to its login screens at `stage` (3: server choice); the character vanishes.
+    void Disconnect(std::uint8_t stage = 3);
+    void SetPosition(std::int32_t x, std::int32_t y);
+    void SetHP(std::int32_t hp);
+
+    // --- what it holds and saw ---
+    const Scenario& State() const { return m_scenario; }
+    Scenario& State() { return m_scenario; }
+    MemoryTarget& Memory() { return m_memory; }
+    const builds::BangDiaChiGame& Table() const { return m_scenario.Edition().table; }
+    const SimAddresses& Addresses() const { return m_addresses; }
+    const std::vector<ClientEvent>& Log() const { return m_log; }
+    void AddEvent(ClientEvent event);
+    const std::vector<std::int32_t>& TargetWrites() const { return m_targetWrites; }
+    const std::vector<std::int32_t>& FollowWrites() const { return m_followWrites; }
+    std::uint8_t LoginStage() const { return m_scenario.login.stage; }
+
+    // Typed access to the client's own memory (0 / "" where it cannot be read).
+    std::uint32_t Get32(GameAddress address) const;
+    core::GameText GetText(GameAddress address, std::size_t length) const;
+    void Put32(GameAddress address, std::uint32_t value);
+    void Put16(GameAddress address, std::uint16_t value);
+    void Put8(GameAddress address, std::uint8_t value);
+    void PutText(GameAddress address, std::string_view text, std::size_t width);
+
+  private:
+    struct Watch {
+        std::string name;
+        GameAddress address = 0;
+        bool isText = false;
+        bool secret = false;  // logged by length only
+        std::uint32_t last = 0;
+        core::GameText lastText;
+    };
+
+    bool Layout();
+    GameAddress Allocate(std::uint32_t size);
+    void LayOutCharacter();
+    void LayOutObjects();
+    void LayOutItems();
+    void LayOutDialog();
+    void LayOutLogin();
+    void ShowCharacter(bool shown);
+    void WatchFields();
+    void NoticeWrites();
+    void Walk();
+    void OnEnter();
+    void SetStage(std::uint8_t stage);
+
+    Scenario m_scenario;
+    MemoryTarget& m_memory;
+    SimAddresses m_addresses;
+    GameAddress m_next = 0;
+    GameAddress m_end = 0;
+    bool m_ready = false;
+    bool m_outOfRoom = false;
+    HookCommandSink* m_hookSink = nullptr;
+    std::function<void(const ClientEvent&)> m_listener;
+    std::vector<ClientEvent> m_log;
+    std::vector<Watch> m_watches;
+    std::vector<std::int32_t> m_targetWrites;
+    std::vector<std::int32_t> m_followWrites;
+};
+
+}  // namespace sim

@@ -1,0 +1,256 @@
+#include "gameaccess/character_readers.h"
+
+#include <gtest/gtest.h>
+
+#include "core/tcvn3.h"
+#include "tests/gameaccess/reader_fixture.h"
+
+namespace {
+
+using namespace core::literals;
+using testing_support::kBothEditions;
+using testing_support::ReaderFixture;
+
+sim::Scenario Hero(builds::Edition edition) {
+    sim::Scenario s;
+    s.edition = edition;
+    auto& c = s.character;
+    c.name = std::string("Tiêu Dao*  Hùng "_vn);
+    c.serverNumber = 3;
+    c.serverName = "Lam Tuyen";
+    c.hp = 1200;
+    c.maxHp = 1500;
+    c.mp = 300;
+    c.maxMp = 800;
+    c.map = 6000;
+    c.x = 51234;
+    c.y = 102400;
+    c.anchorX = 1601;
+    c.anchorY = 3202;
+    c.state = 2;
+    c.route = 0x7150100;
+    c.pk = 300;
+    c.mounted = 1;
+    c.title = "Bang chu";
+    c.bodyType = 2;
+    c.fightByte = 7;
+    c.party = 1;
+    c.skill1Low = 120;
+    c.skill1High = 9;
+    c.skill2Low = 121;
+    c.skill2High = 10;
+    c.value3680 = 44;
+    c.limit52C0 = 40;
+    const auto& t = s.Edition().table;
+    s.stats = {{t.OffNopBNCT1, 3, 1},
+               {t.OffNopBNCT2, 1, 1},
+               {t.OffTrongCay, 5, 1},
+               {t.OffTMT1, 4, 1},
+               {t.OffTMT2, 2, 4},
+               {t.OffTMT3, 1000, 4},
+               {t.OffTMTNgoai, 6, 1},
+               {t.OffThitNuong, 2, 1},
+               {t.OffChienTruong, 1, 1},
+               {t.OffGiaNhap5Doc, 7, 2},
+               {t.OffGiaNhapThieuLam, 6, 2},
+               {t.OffGiaNhapVoDang, 3, 2},
+               {t.OffGiaNhapMinhGiao1, 40000, 4},
+               {t.OffGiaNhapMinhGiao2, 12, 4},
+               {t.OffGiaNhapThuyYen, 9, 1},
+               {0x20448C, 0xBEEF, 2},
+               {t.OffQuanHam, 1, 4}};
+    s.statics = {{"DiaChiCoHoiSinh", 1},
+                 {"DiaChiBuocGiaNhap", 300},
+                 {"DiaChiCoGiaNhap", 0},
+                 {"DiaChiCoBaoVe1", 5},
+                 {"DiaChiCoBaoVe2", 0}};
+    s.texts = {{"DiaChiChuoiChienTruong", "Lenh bai x1 Moc x1"}};
+    s.message = 1;
+    return s;
+}
+
+TEST(CharacterReaders, ReadWhatTheClientHoldsInBothEditions) {
+    for (const auto edition : kBothEditions) {
+        SCOPED_TRACE(testing_support::EditionName(edition));
+        ReaderFixture f(Hero(edition));
+        const auto c = f.Client();
+        const auto& addr = f.Sim().Addresses();
+        const auto nv = gameaccess::DocBlockNV(c);
+        const auto vabo = gameaccess::DocBlockNVVabo(c);
+        ASSERT_EQ(nv, addr.blockNV);
+        ASSERT_EQ(vabo, addr.blockNVVabo);
+        EXPECT_EQ(gameaccess::DocTenNhanVat(c), std::string("Hùng"_vn));
+        EXPECT_EQ(gameaccess::DocHP(c), 1200);
+        EXPECT_EQ(gameaccess::DocMaxHP(c), 1500);
+        EXPECT_EQ(gameaccess::DocMP(c), 300);
+        EXPECT_EQ(gameaccess::DocMaxMP(c), 800);
+        EXPECT_EQ(gameaccess::DocToaDoX(c), 51234);
+        EXPECT_EQ(gameaccess::DocToaDoY(c), 102400);
+        EXPECT_EQ(gameaccess::DocMapHienTai(c), 6000);
+        EXPECT_EQ(gameaccess::TenBanDo(gameaccess::DocMapHienTai(c)), std::string("Đại Lý"_vn));
+        EXPECT_EQ(gameaccess::DocMonPhai(c, nv), "CS");
+        EXPECT_EQ(gameaccess::DocPK(c, nv), 4);
+        EXPECT_EQ(gameaccess::DocTrenNgua(c, nv), 1);
+        EXPECT_EQ(gameaccess::DocHinhThe(c), 2);
+        EXPECT_EQ(gameaccess::DocByteVabo5E8(c), 7);
+        EXPECT_EQ(gameaccess::DocCoHopThoai(c), 1);
+        EXPECT_EQ(gameaccess::DocCoNhanVat(c), 1);
+        EXPECT_EQ(gameaccess::CoHopHoiSinh(c), 1);
+        EXPECT_EQ(gameaccess::CoMonPhai(c), 255);  // 300 does not fit a byte: clamped, still non-zero
+        EXPECT_EQ(gameaccess::CoMonPhai2(c), 0);
+        EXPECT_EQ(gameaccess::CoBuff1(c), 0);  // DiaChiCoBaoVe2
+        EXPECT_EQ(gameaccess::CoBuff2(c), 1);  // DiaChiCoBaoVe1
+        EXPECT_EQ(gameaccess::CoBuff3(c), 0);  // the same address as DiaChiCoBaoVe2
+        EXPECT_EQ(gameaccess::DocKyNang1Thap(1, c), 120);
+        EXPECT_EQ(gameaccess::DocKyNang1Cao(1, c), 9);
+        EXPECT_EQ(gameaccess::DocKyNang2Thap(1, c), 121);
+        EXPECT_EQ(gameaccess::DocKyNang2Cao(1, c), 10);
+        EXPECT_EQ(gameaccess::DocDoiTuong3680(c, nv), 44);
+        EXPECT_EQ(gameaccess::DocGiaTri52C0(c), 40);
+        EXPECT_EQ(gameaccess::DocTenItemNhiemVu(c), "Lenh bai  Moc ");
+        EXPECT_EQ(gameaccess::DocTenHienThi(c, vabo), "Bang chu");
+
+        if (edition == builds::Edition::Quorlin2020) {
+            EXPECT_EQ(gameaccess::DocToaDoX1(c, vabo), 1601);
+            EXPECT_EQ(gameaccess::DocToaDoY1(c, vabo), 3202);
+        } else {
+            // No anchor address in this edition's table: the anchor kept in the block is not read.
+            EXPECT_EQ(gameaccess::DocToaDoX1(c, vabo), 0);
+            EXPECT_EQ(gameaccess::DocToaDoY1(c, vabo), 0);
+        }
+
+        EXPECT_EQ(gameaccess::DocSoBNCTDaNop(c), 3);
+        EXPECT_EQ(gameaccess::DocBuocGiupTrongCay(c), 1);
+        EXPECT_EQ(gameaccess::DocSoCayDaTrong(c), 5);
+        EXPECT_EQ(gameaccess::DocTrangThaiTMT(c), 4);
+        EXPECT_TRUE(gameaccess::CoThuongTMT(c));
+        EXPECT_TRUE(gameaccess::ThangTMT(c));
+        EXPECT_EQ(gameaccess::DocByte204D6C(c), 6);
+        EXPECT_EQ(gameaccess::DocBuocThitNuong(c), 2);
+        EXPECT_EQ(gameaccess::CoThuongChienTruong(c), 1);
+        EXPECT_EQ(gameaccess::DocBuocGiaNhap5doc(c), 7);
+        EXPECT_EQ(gameaccess::DocBuocGiaNhapThieuL(c), 6);
+        EXPECT_EQ(gameaccess::DocBuocGiaNhapVoDang(c), 3);
+        EXPECT_EQ(gameaccess::DocNhiemVuNhapMonA(c), 32767);  // 40000 clamped into 16 bits
+        EXPECT_EQ(gameaccess::DocNhiemVuNhapMonB(c), 12);
+        EXPECT_EQ(gameaccess::DocByte2053C4(c), 9);
+        EXPECT_EQ(gameaccess::DocWord20448C(c), 0xBEEF);
+        EXPECT_TRUE(gameaccess::CoGiaTriCong(c, c.table.OffQuanHam));
+        EXPECT_FALSE(gameaccess::CoGiaTriCong(c, c.table.OffKinhThu3Phe));
+
+        EXPECT_EQ(gameaccess::DocTheoKieu(c, c.table.OffTMT3, 0), 1000);
+        EXPECT_EQ(gameaccess::DocTheoKieu(c, c.table.OffTMT1, 1), 4);
+        EXPECT_EQ(gameaccess::DocTheoKieu(c, c.table.DiaChiSoServer, 2), 3);  // an absolute address
+        EXPECT_EQ(gameaccess::DocTheoKieu(c, c.table.OffTMT3, 3), 0);
+        EXPECT_EQ(gameaccess::CoDiaChi(c, c.table.DiaChiCoHoiSinh), 1);
+        EXPECT_EQ(gameaccess::CoDiaChi(c, c.table.DiaChiTrangThaiBuff9), 0);
+    }
+}
+
+TEST(CharacterReaders, AtTheLoginScreensTheCharacterReadsEmpty) {
+    auto s = Hero(builds::Edition::Quorlin2020);
+    s.login.stage = 3;
+    s.character.map = 0;
+    ReaderFixture f(std::move(s));
+    const auto c = f.Client();
+    EXPECT_EQ(gameaccess::DocTenNhanVat(c), "");
+    EXPECT_EQ(gameaccess::DocMapHienTai(c), 1);
+    EXPECT_EQ(gameaccess::TenBanDo(1), "1");
+}
+
+TEST(CharacterReaders, AnEndedProcessReadsZeroOrEmpty) {
+    ReaderFixture f(Hero(builds::Edition::Quorlin2020));
+    f.Process().End();
+    const auto c = f.Client();
+    const auto nv = gameaccess::DocBlockNV(c);
+    EXPECT_EQ(gameaccess::DocTenNhanVat(c), "");
+    EXPECT_EQ(gameaccess::DocHP(c), 0);
+    EXPECT_EQ(gameaccess::DocMaxHP(c), 0);
+    EXPECT_EQ(gameaccess::DocToaDoX(c), 0);
+    EXPECT_EQ(gameaccess::DocMapHienTai(c), 1);
+    EXPECT_EQ(gameaccess::DocMonPhai(c, nv), "0");
+    EXPECT_EQ(gameaccess::DocPK(c, nv), 0);
+    EXPECT_EQ(gameaccess::DocCoHopThoai(c), 0);
+    EXPECT_EQ(gameaccess::DocTenHienThi(c, gameaccess::DocBlockNVVabo(c)), "");
+    EXPECT_EQ(gameaccess::DocTheoKieu(c, c.table.DiaChiSoServer, 2), 0);
+}
+
+TEST(CharacterReaders, AnEmptyTableReadsNothing) {
+    ReaderFixture f(Hero(builds::Edition::Quorlin2020));
+    const builds::BangDiaChiGame empty;
+    const gameaccess::GameClient c{f.desk, f.hpro, builds::Edition2020(), empty};
+    EXPECT_EQ(gameaccess::DocHP(c), 0);
+    EXPECT_EQ(gameaccess::DocTenNhanVat(c), "");
+    EXPECT_EQ(gameaccess::DocToaDoX(c), 0);
+}
+
+TEST(MaMonPhai, WholeCodesOnly) {
+    struct Case {
+        std::int32_t code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0x100, "VMP"},     {0x203, "VMP"},     {0x200, "Thi"},          {0x1020100, "16908544"},
+        {0x1020102, "TLD"}, {0x3080202, "NMK"}, {0x3080100, "50856192"}, {0x8170101, "CLK"},
+        {0x91A0203, "MGB"}, {0xA1D0202, "TYV"}, {0xA1E0203, "TYN"},      {0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(gameaccess::TenMonPhai(c.code), c.expected);
+    }
+    for (const auto& route : gameaccess::kBangMaMonPhai) {
+        for (const auto code : route.codes) {
+            if (code != gameaccess::kNoCode) {
+                EXPECT_EQ(gameaccess::TenMonPhai(static_cast<std::int32_t>(code)), route.abbreviation);
+            }
+        }
+    }
+}
+
+TEST(HangPK, ExactBoundaries) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {0, 0},   {12, 0},  {13, 1},  {266, 1}, {267, 0},   {268, 4},   {522, 4},   {523, 5},
+        {799, 5}, {800, 0}, {900, 0}, {901, 2}, {65891, 2}, {65892, 0}, {65893, 3}, {2147483647, 3},
+    };
+    for (const auto& [v, hang] : cases) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(gameaccess::HangPK(v), hang);
+    }
+}
+
+TEST(BangBanDo, NamesAndNumbers) {
+    EXPECT_EQ(gameaccess::TenBanDo(100), std::string("Tuyền Châu"_vn));
+    EXPECT_EQ(gameaccess::TenBanDo(6300), std::string("Thất Lạc Nhai"_vn));
+    EXPECT_EQ(gameaccess::TenBanDo(101), "101");
+    for (const auto& m : gameaccess::kBangBanDo) {
+        EXPECT_NE(gameaccess::TenBanDo(m.id), std::to_string(m.id)) << m.id;  // every name encodes
+    }
+}
+
+TEST(CharacterReaders, NameAfterTheFirstStar) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Tong*Hero ", "Hero"},
+        {"  Hero  ", "Hero"},
+        {"a*b*c", "b*c"},
+        {"   ", ""},
+        {"", ""},
+        {"*", "*"},
+        {" * ", ""},
+        {"Tong* ", ""},
+    };
+    for (const auto& [raw, name] : cases) {
+        SCOPED_TRACE(raw);
+        EXPECT_EQ(gameaccess::NameAfterStar(raw), name);
+    }
+}
+
+TEST(CharacterReaders, SmallFunctions) {
+    EXPECT_EQ(gameaccess::LayTuDau("Mua ban"), "Mua ");
+    EXPECT_EQ(gameaccess::LayTuDau("Mua"), "");
+    EXPECT_EQ(gameaccess::GhepLParam(120, 9), 120 + 9 * 65536);
+    EXPECT_EQ(gameaccess::GhepLParam(2147483647, 1), std::nullopt);
+    EXPECT_TRUE(gameaccess::SoSanhBang(3, 3));
+    EXPECT_FALSE(gameaccess::SoSanhBang(3, 4));
+}
+
+}  // namespace
