@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "core/tcvn3.h"
+#include "gameaccess/character_readers.h"
+#include "sim/sim_client_host.h"
+#include "tests/roster/roster_fixture.h"
+
+using namespace std::chrono_literals;
+using namespace core::literals;
+
+namespace {
+
+sim::Scenario Hero(builds::Edition edition) {
+    sim::Scenario s;
+    s.edition = edition;
+    auto& c = s.character;
+    c.name = std::string("Tiêu*Hero "_vn);
+    c.serverNumber = 3;
+    c.serverName = std::string("Lâm Tuyền"_vn);
+    c.hp = 1200;
+    c.maxHp = 1500;
+    c.mp = 300;
+    c.maxMp = 800;
+    c.stamina = 90;
+    c.maxStamina = 100;
+    c.map = 100;
+    c.x = 1532;
+    c.y = 2871;
+    c.anchorX = 1500;
+    c.anchorY = 2800;
+    c.state = 2;
+    c.pk = 0;
+    c.mounted = 1;
+    c.title = "Hero title";
+    return s;
+}
+
+class StateRefreshTest : public rostertest::RosterFixture,
+                         public testing::WithParamInterface<builds::Edition> {
+  protected:
+    StateRefreshTest()
+        : RosterFixture(GetParam() == builds::Edition::Quorlin2023 ? builds::Edition2023()
+                                                                   : builds::Edition2020()) {}
+};
+
+TEST_P(StateRefreshTest, OneTickFillsEveryField) {
+    sim::SimClientProcess client(desk, Hero(GetParam()));
+    ASSERT_TRUE(client.Client().Ready());
+    list->Setenable(true);
+    const auto r = list->Item(1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->NampPlr, "Hero");
+    EXPECT_EQ(r->NhanVatHP, 1200);
+    EXPECT_EQ(r->NhanVatMaxHP, 1500);
+    EXPECT_EQ(r->NhanVatMP, 300);
+    EXPECT_EQ(r->NhanVatMaxMP, 800);
+    EXPECT_EQ(r->NhanVatTheLuc, 90);
+    EXPECT_EQ(r->NhanVatMaxTheLuc, 100);
+    EXPECT_EQ(r->NhanVatMapHT, 100);
+    EXPECT_EQ(r->NhanVatToadoX, 1532);
+    EXPECT_EQ(r->NhanVatToaDoY, 2871);
+    EXPECT_EQ(r->NhanVatTrangThai, 2);
+    EXPECT_EQ(r->DieuKienThiTrien, 1);
+    EXPECT_EQ(r->NhanVatTrenNgua, 1);
+    EXPECT_EQ(r->server, std::string("3-") + std::string("Lâm Tuyền"_vn));
+    EXPECT_EQ(r->BlockNV, static_cast<std::int32_t>(client.Client().Addresses().blockNV));
+    EXPECT_EQ(r->BlockNVVabo, static_cast<std::int32_t>(client.Client().Addresses().blockNVVabo));
+    if (GetParam() == builds::Edition::Quorlin2023) {
+        // This client's table has no anchor address, and its display name is the character name.
+        EXPECT_EQ(r->NhanVatToaDoX1, 0);
+        EXPECT_EQ(r->NhanVatToaDoY1, 0);
+        EXPECT_EQ(r->TenHienThi, "Hero");
+    } else {
+        EXPECT_EQ(r->NhanVatToaDoX1, 1500);
+        EXPECT_EQ(r->NhanVatToaDoY1, 2800);
+        EXPECT_EQ(r->TenHienThi, "Hero title");
+    }
+    EXPECT_EQ(r->NhanVatDoi, 0);
+    EXPECT_EQ(r->Tasktanthu, 0);
+    EXPECT_EQ(r->DieuKienOut, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions,
+                         StateRefreshTest,
+                         testing::Values(builds::Edition::Quorlin2020, builds::Edition::Quorlin2023),
+                         [](const auto& info) {
+                             return info.param == builds::Edition::Quorlin2023 ? "Quorlin2023"
+                                                                               : "Quorlin2020";
+                         });
+
+class StateTickTest : public rostertest::RosterFixture {};
+
+TEST_F(StateTickTest, ClockAdvancesByTheIntervalAndWraps) {
+    sim::SimClientProcess client(desk, Hero(builds::Edition::Quorlin2020));
+    list->Setenable(true);
+    auto r = list->Item(1);
+    EXPECT_EQ(r->FunctionCls().TimeAuto, 2000);
+    desk.AdvanceTime(1000ms);
+    EXPECT_EQ(r->FunctionCls().TimeAuto, 3000);
+    r->FunctionCls().TimeAuto = 360000;
+    r->UpdateNhanVat();
+    EXPECT_EQ(r->FunctionCls().TimeAuto, 0);
+    r->UpdateNhanVat();
+    EXPECT_EQ(r->FunctionCls().TimeAuto, 1000);
+    r->FunctionCls().TimeAuto = 2147483000;  // the sum would overflow: the clock stays
+    r->UpdateNhanVat();
+    EXPECT_EQ(r->FunctionCls().TimeAuto, 0);  // ... and then wraps as any value above six minutes
+}
+
+TEST_F(StateTickTest, LoginScreensKeepTheLastState) {
+    sim::SimClientProcess client(desk, Hero(builds::Edition::Quorlin2020));
+    list->Setenable(true);
+    auto r = list->Item(1);
+    ASSERT_EQ(r->NhanVatMaxHP, 1500);
+    client.Client().Disconnect();
+    const auto before = r->FunctionCls().TimeAuto;
+    desk.AdvanceTime(1000ms);
+    EXPECT_EQ(r->NampPlr, "");
+    EXPECT_EQ(r->FunctionCls().TimeAuto, before + 1000);
+    EXPECT_EQ(r->NhanVatMaxHP, 1500);
+    EXPECT_EQ(r->NhanVatToadoX, 1532);
+    EXPECT_EQ(r->NhanVatMapHT, 100);
+}
+
+TEST_F(StateTickTest, StateByteSetsTheCastingCondition) {
+    for (const std::uint8_t state : {1, 2, 7, 0}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        auto s = Hero(builds::Edition::Quorlin2020);
+        s.character.state = state;
+        sim::SimClientProcess client(desk, s);
+        roster::So2gameList roster(*context);
+        roster.Setenable(true);
+        EXPECT_EQ(roster.Item(1)->DieuKienThiTrien, (state == 1 || state == 7) ? 0 : 1);
+        client.End();
+    }
+}
+
+TEST_F(StateTickTest, WaitingMessageIsAnsweredWithOneKeyDown) {
+    struct Case {
+        const char* name;
+        std::int32_t message;
+        bool showsCharacter;
+        std::int32_t maxHp;
+        int keyDowns;
+    };
+    const Case cases[] = {
+        {"a message waits", 1, true, 1500, 1},
+        {"no message", 0, true, 1500, 0},
+        {"no character shown", 1, false, 1500, 0},
+        {"max HP 0", 1, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Hero(builds::Edition::Quorlin2020);
+        s.character.maxHp = c.maxHp;
+        if (!c.showsCharacter) {
+            s.login.stage = 3;
+        }
+        sim::SimClientProcess client(desk, s);
+        roster::So2gameList roster(*context);
+        roster.Setenable(true);
+        desk.ClearPosted();
+        // The client keeps its flag up (it only drops it on Enter): set it after the hook.
+        client.Client().SetMessageFlag(c.message);
+        roster.Item(1)->mvarThoiGianChay_Timer(0);
+        int downs = 0;
+        for (const auto& m : desk.Posted()) {
+            EXPECT_NE(m.message, platform::msg::kKeyUp);
+            if (m.message == platform::msg::kKeyDown && m.wParam == 13 && m.lParam == 0x1C0001) {
+                ++downs;
+            }
+        }
+        EXPECT_EQ(downs, c.keyDowns);
+        client.End();
+    }
+}
+
+class RowRefreshTest : public rostertest::RosterFixture {};
+
+TEST_F(RowRefreshTest, CellsShowTheRecordAndAreWrittenOnlyOnChange) {
+    sim::SimClientProcess client(desk, Hero(builds::Edition::Quorlin2020));
+    globals.BangCauHinh.Set(7, 5, 1);
+    globals.BangCauHinh.Set(7, 27, 1);
+    globals.BangCauHinh.Set(7, 25, 1);
+    globals.BangCauHinh.Set(7, 11, 1);
+    globals.BangCauHinh.Set(7, 20, 2);  // a counter kind that writes nothing
+    std::vector<std::pair<int, std::string>> loads;
+    context->loadDangNhap = [&](int row, std::string_view name) {
+        loads.emplace_back(row, std::string(name));
+    };
+    list->Setenable(true);
+    const auto& row = window.rows.at(0);
+    EXPECT_EQ(row.at(1), "Hero");
+    EXPECT_EQ(row.at(2), "1532.2871");
+    EXPECT_EQ(row.at(3), "1200");
+    EXPECT_EQ(row.at(4), "300");
+    EXPECT_FALSE(row.contains(5));  // message value 0 equals the empty cell
+    EXPECT_EQ(row.at(6), list->Item(1)->server);
+    EXPECT_EQ(row.at(7), gameaccess::TenBanDo(100));
+    EXPECT_EQ(row.at(11), "NoData");
+    EXPECT_EQ(row.at(13), "2");
+    EXPECT_FALSE(row.contains(9));
+    EXPECT_FALSE(row.contains(15));  // switched off
+    EXPECT_EQ(loads, (std::vector<std::pair<int, std::string>>{{1, "Hero"}}));
+    EXPECT_EQ(list->Item(1)->NhanVatLogin1, "Hero");
+
+    // The second tick of the start showed the account name loaded by the first.
+    EXPECT_EQ(row.at(8), "Hero");
+    const int writes = window.cellWrites;
+    desk.AdvanceTime(3000ms);
+    EXPECT_EQ(window.cellWrites, writes);
+
+    client.Client().SetHP(900);
+    desk.AdvanceTime(1000ms);
+    EXPECT_EQ(window.rows.at(0).at(3), "900");
+    EXPECT_EQ(loads.size(), 1u);
+}
+
+TEST_F(RowRefreshTest, CounterCellByKind) {
+    struct Case {
+        std::int32_t kind;
+        bool written;
+        std::string prefix;
+    };
+    const Case cases[] = {
+        {0, true, "TMT :0  .NT : 0 . W/L ( 1/0) : 0"},
+        {1, true, "TG :0  .Tuan : 0 . Thang : 0"},
+        {4, true, std::string("ĐBH:0"_vn)},
+        {3, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        sim::SimClientProcess client(desk, Hero(builds::Edition::Quorlin2020));
+        window.rows.clear();
+        roster::So2gameList roster(*context);
+        globals.BangCauHinh.Set(7, 11, 1);
+        globals.BangCauHinh.Set(7, 20, c.kind);
+        roster.Setenable(true);
+        const auto& row = window.rows.at(0);
+        EXPECT_EQ(row.contains(9), c.written);
+        if (c.written) {
+            EXPECT_EQ(row.at(9), c.prefix);
+        }
+        client.End();
+    }
+}
+
+TEST_F(RowRefreshTest, AccountFileLoadsWhenTheShownNameChanges) {
+    sim::SimClientProcess client(desk, Hero(builds::Edition::Quorlin2020));
+    std::vector<std::string> loads;
+    context->loadDangNhap = [&](int, std::string_view name) { loads.emplace_back(name); };
+    list->Setenable(true);
+    auto r = list->Item(1);
+    client.Client().Disconnect();
+    desk.AdvanceTime(2000ms);
+    EXPECT_EQ(window.rows.at(0).at(1), "");
+    EXPECT_EQ(loads, std::vector<std::string>{"Hero"});  // nothing loads for an empty name
+
+    client.Client().State().character.name = "Other";
+    client.Client().Disconnect(1);  // back in the game with another character
+    desk.AdvanceTime(1000ms);
+    EXPECT_EQ(loads, (std::vector<std::string>{"Hero", "Other"}));
+    EXPECT_EQ(r->NhanVatLogin1, "Hero");
+    EXPECT_EQ(r->NhanVatLogin2, "Other");
+}
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStartOfACell) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{"", 0},    {"1200", 1200}, {"  -5x", -5}, {"1532.2871", 1532},
+                          {"2.5", 2}, {"3.5", 4},     {"abc", 0},    {"+7", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(roster::LeadingNumber(c.text), c.value);
+    }
+}
+
+}  // namespace
