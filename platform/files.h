@@ -1,10 +1,12 @@
 // Files under the program's own folder (the Save tree): read whole, written by write-then-replace.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +28,27 @@ class FileStore {
     // Creates the folder when missing (its parent must exist); true when it is a folder afterwards.
     virtual bool CreateFolder(std::string_view path) = 0;
 };
+
+// The components of a FileStore path, or nothing when the path is refused (see FileStore).
+inline std::optional<std::vector<std::string>> SplitStorePath(std::string_view path) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/' || path[i] == '\\') {
+            if (current.empty() || current == "." || current == "..") {
+                return std::nullopt;  // absolute, doubled separator, or a step outside
+            }
+            parts.push_back(std::move(current));
+            current.clear();
+            continue;
+        }
+        if (path[i] == ':' || path[i] == '\0') {
+            return std::nullopt;
+        }
+        current += path[i];
+    }
+    return parts;
+}
 
 }  // namespace platform
 

@@ -12,27 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The components of a relative path, or nothing when the path may not be used.
-std::optional<std::vector<std::string>> SplitPath(std::string_view path) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (std::size_t i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/' || path[i] == '\\') {
-            if (current.empty() || current == "." || current == "..") {
-                return std::nullopt;  // absolute, doubled separator, or a step outside
-            }
-            parts.push_back(std::move(current));
-            current.clear();
-            continue;
-        }
-        if (path[i] == ':' || path[i] == '\0') {
-            return std::nullopt;
-        }
-        current += path[i];
-    }
-    return parts;
-}
-
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&
@@ -67,7 +46,7 @@ std::string FolderFileStore::StagingName(std::string_view fileName) {
 }
 
 std::optional<fs::path> FolderFileStore::Resolve(std::string_view path, bool lastMayBeNew) const {
-    const auto parts = SplitPath(path);
+    const auto parts = SplitStorePath(path);
     if (!parts) {
         return std::nullopt;
     }

@@ -1,0 +1,125 @@
+// The save files through the real Windows services: the data protection API and kernel32 files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/secrets.h"
+#include "settings/account_file.h"
+#include "settings/save_paths.h"
+#include "settings/save_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class Win32SettingsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() / ("quorlin-settings-" + std::to_string(std::random_device()()));
+        fs::create_directories(m_root / "Save" / "Settings");
+        m_files = platform::win32::CreateFileStore(m_root.string());
+        m_secrets = platform::win32::CreateUserSecretProtector();
+        ASSERT_NE(m_files, nullptr);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    fs::path m_root;
+    std::unique_ptr<platform::FileStore> m_files;
+    std::unique_ptr<platform::SecretProtector> m_secrets;
+};
+
+settings::Vabotaikhoan Account(std::string password, std::string boxCode) {
+    settings::Vabotaikhoan a;
+    a.tkiddangnhap = "login01";
+    a.tkmatkhau = std::move(password);
+    a.tkmaruong = std::move(boxCode);
+    a.tknhanvatso = 2;
+    a.tkserver = 7;
+    a.tkautologin = 1;
+    return a;
+}
+
+TEST_F(Win32SettingsTest, AccountFileRoundTripsThroughDataProtection) {
+    struct Case {
+        const char* name;
+        std::string password;
+        std::string boxCode;
+    };
+    const Case cases[] = {
+        {"ordinary", "Pw-secret!", "8642"},
+        {"empty secrets", "", ""},
+        {"game bytes", "m\xAD\xE5t kh\xC8u", "\x01\xFF"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(settings::SaveDangNhap(*m_files, *m_secrets, Account(k.password, k.boxCode), "Abc"));
+        const auto bytes = ReadBytes(m_root / "Save" / "Settings" / "dangnhap_Abc.txt");
+        const auto lines = settings::SplitLines(bytes, 100);
+        ASSERT_EQ(lines.size(), 7u);
+        EXPECT_EQ(lines[2].substr(0, settings::kProtectedPrefix.size()), settings::kProtectedPrefix);
+        EXPECT_EQ(lines[3].substr(0, settings::kProtectedPrefix.size()), settings::kProtectedPrefix);
+        if (!k.password.empty()) {
+            EXPECT_EQ(bytes.find(k.password), std::string::npos);
+        }
+        settings::Vabotaikhoan loaded;
+        loaded.tkmatkhau = "old";
+        settings::LoadDangNhap(*m_files, *m_secrets, loaded, "abc");
+        EXPECT_EQ(loaded.tkmatkhau, k.password);
+        EXPECT_EQ(loaded.tkmaruong, k.boxCode);
+        EXPECT_EQ(loaded.tkserver, 7);
+        EXPECT_EQ(loaded.tkautologin, 1);
+    }
+}
+
+TEST_F(Win32SettingsTest, ForeignOrDamagedBlobsDoNotOpen) {
+    const auto blob = m_secrets->Protect("abc");
+    ASSERT_TRUE(blob.has_value());
+    EXPECT_NE(*blob, "abc");
+    EXPECT_EQ(m_secrets->Unprotect(*blob), "abc");
+    // Wine's blobs do not check every header byte, so damage by cutting the blob short.
+    EXPECT_FALSE(m_secrets->Unprotect(blob->substr(0, blob->size() / 2)).has_value());
+    EXPECT_FALSE(m_secrets->Unprotect("").has_value());
+    EXPECT_FALSE(m_secrets->Unprotect("not a blob").has_value());
+}
+
+TEST_F(Win32SettingsTest, ClearTextAccountFileStillLoads) {
+    std::ofstream(m_root / "Save" / "Settings" / "dangnhap_Old.txt", std::ios::binary)
+        << "[Auto Login Option]\r\nid\r\npass word\r\n box \r\n 3 \r\n 5 \r\n 1 \r\n";
+    settings::Vabotaikhoan a;
+    settings::LoadDangNhap(*m_files, *m_secrets, a, "Old");
+    EXPECT_EQ(a.tkmatkhau, "pass word");
+    EXPECT_EQ(a.tkmaruong, "box");
+    EXPECT_EQ(a.tknhanvatso, 3);
+}
+
+TEST_F(Win32SettingsTest, FileStoreReplacesOnlyAfterAFullWrite) {
+    ASSERT_TRUE(m_files->WriteFile("Save/ItemVutDo.item", "old"));
+    EXPECT_EQ(m_files->ReadFile("SAVE\\itemvutdo.ITEM"), "old");   // the file system is case-blind
+    fs::create_directory(m_root / "Save" / "ItemVutDo.item.new");  // the staging name is taken
+    EXPECT_FALSE(m_files->WriteFile("Save/ItemVutDo.item", "new"));
+    EXPECT_EQ(ReadBytes(m_root / "Save" / "ItemVutDo.item"), "old");
+    EXPECT_FALSE(m_files->WriteFile("Save/Missing/x.txt", "x"));
+    for (const std::string_view refused : {"../x.txt", "C:\\x.txt", "\\x.txt", "Save\\..\\..\\x.txt"}) {
+        EXPECT_FALSE(m_files->WriteFile(refused, "x")) << refused;
+        EXPECT_FALSE(m_files->ReadFile(refused).has_value()) << refused;
+    }
+    EXPECT_TRUE(settings::CreateSaveFolders(*m_files));
+    EXPECT_TRUE(fs::is_directory(m_root / "Save" / "User"));
+    EXPECT_FALSE(platform::win32::ProgramFolder().empty());
+}
+
+}  // namespace
