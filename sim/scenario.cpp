@@ -355,8 +355,17 @@ ParsedScenario ParseScenario(std::string_view text) {
         const auto end = text.find('\n');
         std::string_view raw = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (const auto hash = raw.find('#'); hash != std::string_view::npos && raw.find('"') > hash) {
-            raw = raw.substr(0, hash);
+        // A "#" outside quotes starts a comment.
+        bool quoted = false;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] == '\\' && quoted) {
+                ++i;
+            } else if (raw[i] == '"') {
+                quoted = !quoted;
+            } else if (raw[i] == '#' && !quoted) {
+                raw = raw.substr(0, i);
+                break;
+            }
         }
         std::string error;
         const std::string_view trimmed = core::TrimBlanks(raw);

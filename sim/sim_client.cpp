@@ -20,7 +20,7 @@ constexpr std::uint32_t kObjHookId = 4, kObjLoai = 124, kObjValue128 = 128, kObj
 constexpr std::uint32_t kObjId = 204, kObjRank = 12392;
 constexpr std::uint32_t kObjNameWidth = 32;
 constexpr std::uint32_t kPickUpId = 3004, kPickUpIndex = 3008;
-constexpr std::uint32_t kVaboSize = 0x600, kVaboAnchor = 824, kVaboTitle = 896, kTitleWidth = 100;
+constexpr std::uint32_t kVaboSize = 0x2000, kVaboAnchor = 824, kVaboTitle = 896, kTitleWidth = 100;
 constexpr std::uint32_t kNameWidth = 44;
 constexpr std::uint32_t kStatsSize = 0x3A5C48 + 16;
 constexpr std::uint32_t kStatsItemRoot = 0x36D2E0, kStatsItemTable = 0x36D30C, kStatsGround = 0x3A5C44;
@@ -54,6 +54,8 @@ std::string ClientEvent::Line() const {
             return "write " + name + " " + text;
         case Kind::Stage:
             return name + (text.empty() ? "" : " " + text);
+        case Kind::Command:
+            return name + " " + text;
     }
     return name;
 }
@@ -252,7 +254,9 @@ void SimClient::LayOutCharacter() {
     for (const auto& s : m_scenario.texts) {
         for (const auto& e : builds::kBangDiaChiGameEntries) {
             if (e.name == s.entry) {
-                PutText(t.*(e.member), s.text, game::kDialogTextWidth);
+                // The text and its zero only: game text buffers lie close together (buffer 2 is
+                // 40 bytes before buffer 1).
+                PutText(t.*(e.member), s.text, s.text.size() + 1);
             }
         }
     }
@@ -393,13 +397,7 @@ void SimClient::ShowCharacter(bool shown) {
 void SimClient::WatchFields() {
     const auto& t = Table();
     const auto add = [this](std::string name, GameAddress address, bool isText, bool secret) {
-        Watch w{std::move(name), address, isText, secret, 0, {}};
-        if (isText) {
-            w.lastText = GetText(address, secret ? game::kPasswordWidth : game::kAccountWidth);
-        } else {
-            w.last = Get32(address);
-        }
-        m_watches.push_back(std::move(w));
+        m_watches.push_back(Watch{std::move(name), address, isText, secret, 0, {}});
     };
     add("DiaChiMucTieu", t.DiaChiMucTieu, false, false);
     add("DiaChiMucTieuTheoSau", t.DiaChiMucTieuTheoSau, false, false);
@@ -412,6 +410,7 @@ void SimClient::WatchFields() {
     add("NhatDoSo", m_addresses.blockNV + game::kPickUpIndex, false, false);
     add("DiaChiTaiKhoan", t.DiaChiTaiKhoan, true, false);
     add("DiaChiMatKhau", t.DiaChiMatKhau, true, true);
+    SyncWatches();
 }
 
 // --- reactions ---
@@ -432,6 +431,7 @@ void SimClient::OnMessage(std::uint32_t message, std::uint64_t wParam, std::int6
             AddEvent({ClientEvent::Kind::Hook, "null", value, lParam, {}});
             if (m_hookSink != nullptr) {
                 m_hookSink->OnHookMessage(*this, wParam, lParam);
+                SyncWatches();  // what the client did itself is no write it received
             }
             return;
         case msg::kKeyDown:
@@ -469,6 +469,20 @@ void SimClient::OnMessage(std::uint32_t message, std::uint64_t wParam, std::int6
 void SimClient::OnPumpTick() {
     NoticeWrites();
     Walk();
+    if (m_hookSink != nullptr) {
+        m_hookSink->OnPumpTick(*this);
+        SyncWatches();
+    }
+}
+
+void SimClient::SyncWatches() {
+    for (auto& w : m_watches) {
+        if (w.isText) {
+            w.lastText = GetText(w.address, w.secret ? game::kPasswordWidth : game::kAccountWidth);
+        } else {
+            w.last = Get32(w.address);
+        }
+    }
 }
 
 void SimClient::NoticeWrites() {
@@ -575,6 +589,9 @@ void SimClient::SetPosition(std::int32_t x, std::int32_t y) {
     Put32(m_addresses.coordinates + 4, static_cast<std::uint32_t>(y));
     Put32(m_addresses.blockNV + t.OffToaDoXDoiTuong, static_cast<std::uint32_t>(x));
     Put32(m_addresses.blockNV + t.OffToaDoYDoiTuong, static_cast<std::uint32_t>(y));
+    // The second block keeps the position at the same offsets; two search modes measure from it.
+    Put32(m_addresses.blockNVVabo + t.OffToaDoXDoiTuong, static_cast<std::uint32_t>(x));
+    Put32(m_addresses.blockNVVabo + t.OffToaDoYDoiTuong, static_cast<std::uint32_t>(y));
 }
 
 void SimClient::SetHP(std::int32_t hp) {

@@ -26,6 +26,8 @@ class HookCommandSink {
   public:
     virtual ~HookCommandSink() = default;
     virtual void OnHookMessage(SimClient& client, std::uint64_t wParam, std::int64_t lParam) = 0;
+    // Called on every pump tick after the client's own reactions (a travelling character moves).
+    virtual void OnPumpTick(SimClient& /*client*/) {}
 };
 
 // Where the layout put the blocks reached through pointers.
@@ -46,7 +48,7 @@ struct SimAddresses {
 
 // One thing the client received or noticed, in order.
 struct ClientEvent {
-    enum class Kind { Key, Mouse, Hook, Write, Stage };
+    enum class Kind { Key, Mouse, Hook, Write, Stage, Command };  // Command: a decoded hook command
     Kind kind = Kind::Key;
     std::string name;  // the message, or the table entry written
     std::int64_t value = 0;
@@ -83,6 +85,8 @@ class SimClient {
     void Disconnect(std::uint8_t stage = 3);
     void SetPosition(std::int32_t x, std::int32_t y);
     void SetHP(std::int32_t hp);
+    // Lays State().dialog out again after a change (opened, closed, other options).
+    void RefreshDialog() { LayOutDialog(); }
 
     // --- what it holds and saw ---
     const Scenario& State() const { return m_scenario; }
@@ -124,6 +128,7 @@ class SimClient {
     void ShowCharacter(bool shown);
     void WatchFields();
     void NoticeWrites();
+    void SyncWatches();
     void Walk();
     void OnEnter();
     void SetStage(std::uint8_t stage);
