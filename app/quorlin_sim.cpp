@@ -1,7 +1,186 @@
-// The Linux demo: the system driving simulated game clients, printing the main list.
+// The Linux demo: the real roster, ticks and main window driving simulated game clients loaded
+// from scenario files, printing the main list once a simulated second.
+//   quorlin-sim [--seconds N] [--account NAME] scenario.scn ...
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("nothing to show yet");
+#include "builds/edition.h"
+#include "core/tcvn3.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_files.h"
+#include "platform/sim/sim_privileges.h"
+#include "platform/sim/sim_secrets.h"
+#include "platform/sim/sim_value_writer.h"
+#include "roster/so2game_list.h"
+#include "settings/account_file.h"
+#include "settings/global_tables.h"
+#include "sim/scenario.h"
+#include "sim/sim_client_host.h"
+#include "ui/forms/form.h"
+#include "ui/main/dravik.h"
+
+namespace {
+
+struct Options {
+    int seconds = 8;
+    std::vector<std::string> scenarios;
+    std::string accountName;  // a character whose account file the demo saves before it starts
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--seconds" && i + 1 < argc) {
+            options.seconds = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--account" && i + 1 < argc) {
+            options.accountName = argv[++i];
+        } else if (!arg.empty() && arg[0] == '-') {
+            return false;
+        } else {
+            options.scenarios.push_back(arg);
+        }
+    }
+    return !options.scenarios.empty();
+}
+
+std::string Utf8(std::string_view gameText) {
+    return core::tcvn3::ToUtf8(gameText);
+}
+
+// Pads by characters, not bytes, so Vietnamese names line up.
+std::string Pad(const std::string& utf8, std::size_t width) {
+    std::size_t chars = 0;
+    for (const unsigned char c : utf8) {
+        chars += (c & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return chars >= width ? utf8 : utf8 + std::string(width - chars, ' ');
+}
+
+void PrintRows(ui::main::Dravik& window, std::uint64_t second) {
+    std::printf("-- second %llu\n", static_cast<unsigned long long>(second));
+    std::printf("%s\n", (Pad("row", 4) + Pad("Nhân vật", 14) + Pad("Toa Do", 11) + Pad("Sinh lực", 9) +
+                         Pad("Mana", 6) + Pad("msg", 4) + Pad("Sever", 15) + Pad("MapID", 12) + "Login")
+                            .c_str());
+    for (int row = 1; row <= window.ListView1RowCount(); ++row) {
+        auto cell = [&](int sub) { return Utf8(window.ListView1SubItem(row, sub)); };
+        std::printf("%s\n",
+                    (Pad(std::to_string(row), 4) + Pad(cell(1), 14) + Pad(cell(2), 11) + Pad(cell(3), 9) +
+                     Pad(cell(4), 6) + Pad(cell(5), 4) + Pad(cell(6), 15) + Pad(cell(7), 12) + cell(8))
+                        .c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: quorlin-sim [--seconds N] [--account NAME] scenario.scn ...\n");
+        return 2;
+    }
+
+    platform::sim::SimDesktop desk;
+    desk.SetLocalTime({2026, 12, 15, 2, 8, 0, 0});
+    platform::sim::SimPrivileges privileges;
+    platform::sim::SimValueWriter valueWriter(desk);
+    platform::sim::TestSecretProtector secrets;
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("quorlin-demo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    platform::sim::FolderFileStore files(folder);
+
+    std::vector<std::unique_ptr<sim::SimClientProcess>> clients;
+    for (const auto& path : options.scenarios) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = sim::ParseScenario(text.str());
+        if (!in || !parsed.scenario) {
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), in ? parsed.error.c_str() : "cannot be read");
+            return 1;
+        }
+        clients.push_back(std::make_unique<sim::SimClientProcess>(desk, *parsed.scenario));
+    }
+
+    // The program's start: the table first, then the global defaults, the Save folders, the roster.
+    const auto& edition = builds::Edition2020();
+    builds::BangDiaChiGame table;
+    builds::CapNhatDiaChiGame(edition, table);
+    settings::GlobalSettings globals;
+    settings::LoadCauHinhMacDinh(globals);
+    for (const char* dir : {"Save", "Save\\ThayDo2", "Save\\DanhSachBan", "Save\\DanhSachThu",
+                            "Save\\Settings", "Save\\Settings2", "Save\\User"}) {
+        files.CreateFolder(dir);
+    }
+    if (!options.accountName.empty()) {
+        settings::Vabotaikhoan account;
+        account.tkiddangnhap = "demo-login";
+        account.tkmatkhau = "demo-secret";
+        account.tkautologin = 1;
+        const auto name = core::tcvn3::FromUtf8(options.accountName).value_or(options.accountName);
+        if (!settings::SaveDangNhap(files, secrets, account, name)) {
+            std::fprintf(stderr, "the demo account could not be saved\n");
+        }
+    }
+
+    auto platform = desk.AsPlatform();
+    platform.privileges = &privileges;
+    platform.valueWriter = &valueWriter;
+    platform.files = &files;
+    platform.secrets = &secrets;
+    roster::RosterContext context{platform, edition, table, globals};
+    ui::forms::FormHost host(&desk);
+    ui::main::Dravik window(host, context);
+    roster::So2gameList roster(context);
+    window.SetRoster(&roster);
+    context.mainWindow = &window;
+    context.loadDangNhap = [&](int row, std::string_view name) {
+        if (auto c = roster.Item(row)) {
+            settings::LoadDangNhap(files, secrets, c->Vabotaikhoan(), name);
+        }
+    };
+    window.Form().Show();
+    roster.Setenable(true);
+
+    std::size_t postsShown = 0;
+    auto printKeys = [&] {
+        const auto& posted = desk.Posted();
+        for (; postsShown < posted.size(); ++postsShown) {
+            const auto& m = posted[postsShown];
+            if (m.message == platform::msg::kKeyDown && m.wParam == 13) {
+                std::printf("   Enter sent to \"%s\" at %llu ms\n", Utf8(desk.WindowTitle(m.window)).c_str(),
+                            static_cast<unsigned long long>(m.timeMs));
+            }
+        }
+    };
+    PrintRows(window, 0);
+    printKeys();
+    for (int s = 1; s <= options.seconds; ++s) {
+        // The games go on by themselves: the first character is hit each second.
+        if (!clients.empty()) {
+            auto& first = clients.front()->Client();
+            first.SetHP(std::max(1, first.State().character.hp - 37));
+        }
+        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        PrintRows(window, desk.NowMs() / 1000);
+        printKeys();
+    }
+    std::printf("-- accounts loaded from the Save folder\n");
+    for (int row = 1; row <= roster.count(); ++row) {
+        const auto c = roster.Item(row);
+        const auto& account = c->Vabotaikhoan();
+        std::printf("row %d %s: login id \"%s\", automatic login %d, password %s\n", row,
+                    Utf8(c->NampPlr).c_str(), Utf8(account.tkiddangnhap).c_str(), account.tkautologin,
+                    account.tkmatkhau.empty() ? "not set" : "set (not shown)");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     return 0;
 }

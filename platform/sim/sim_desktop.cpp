@@ -82,15 +82,17 @@ std::size_t SimDesktop::OpenHandleCount() const {
 }
 
 SimDesktop::Window* SimDesktop::FindWindow(WindowId window) {
-    auto it = std::find_if(m_windows.begin(), m_windows.end(),
-                           [window](const Window& w) { return w.id == window; });
-    return it == m_windows.end() ? nullptr : &*it;
+    // Windows are created with rising ids and kept in creation order.
+    auto it = std::lower_bound(m_windows.begin(), m_windows.end(), window,
+                               [](const Window& w, WindowId id) { return w.id < id; });
+    return it == m_windows.end() || it->id != window ? nullptr : &*it;
 }
 
 const SimDesktop::Window* SimDesktop::FindWindow(WindowId window) const {
-    auto it = std::find_if(m_windows.begin(), m_windows.end(),
-                           [window](const Window& w) { return w.id == window; });
-    return it == m_windows.end() ? nullptr : &*it;
+    // Windows are created with rising ids and kept in creation order.
+    auto it = std::lower_bound(m_windows.begin(), m_windows.end(), window,
+                               [](const Window& w, WindowId id) { return w.id < id; });
+    return it == m_windows.end() || it->id != window ? nullptr : &*it;
 }
 
 SimDesktop::Process* SimDesktop::ProcessOf(ProcessHandle handle) {
@@ -205,11 +207,17 @@ TimerId SimDesktop::StartTimer(std::chrono::milliseconds interval, std::function
     const auto ms = static_cast<std::uint64_t>(std::max<std::int64_t>(1, interval.count()));
     const TimerId id = m_nextTimer++;
     m_timers.emplace(id, Timer{ms, m_nowMs + ms, std::move(callback)});
+    m_due.emplace(m_nowMs + ms, id);
     return id;
 }
 
 void SimDesktop::StopTimer(TimerId id) {
-    m_timers.erase(id);
+    auto it = m_timers.find(id);
+    if (it == m_timers.end()) {
+        return;
+    }
+    m_due.erase({it->second.dueMs, id});
+    m_timers.erase(it);
 }
 
 std::uint32_t SimDesktop::TickCount() {
@@ -227,7 +235,7 @@ void SimDesktop::Pump() {
     m_pumping = true;
     while (!m_queue.empty()) {
         const PostedMessage m = m_queue.front();
-        m_queue.erase(m_queue.begin());
+        m_queue.pop_front();
         auto* w = FindWindow(m.window);
         if (w != nullptr && w->handler) {
             auto handler = w->handler;  // the handler may replace itself or close the window
@@ -240,19 +248,16 @@ void SimDesktop::Pump() {
 void SimDesktop::RunUntil(std::uint64_t targetMs) {
     for (;;) {
         Pump();
-        auto next = m_timers.end();
-        for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-            if (it->second.dueMs <= targetMs &&
-                (next == m_timers.end() || it->second.dueMs < next->second.dueMs)) {
-                next = it;
-            }
-        }
-        if (next == m_timers.end()) {
+        if (m_due.empty() || m_due.begin()->first > targetMs) {
             break;
         }
-        m_nowMs = std::max(m_nowMs, next->second.dueMs);
-        next->second.dueMs = m_nowMs + next->second.intervalMs;
-        auto callback = next->second.callback;  // the callback may stop its own timer
+        const auto [due, id] = *m_due.begin();
+        m_due.erase(m_due.begin());
+        auto& timer = m_timers.at(id);
+        m_nowMs = std::max(m_nowMs, due);
+        timer.dueMs = m_nowMs + timer.intervalMs;
+        m_due.emplace(timer.dueMs, id);
+        auto callback = timer.callback;  // the callback may stop its own timer
         callback();
     }
     m_nowMs = std::max(m_nowMs, targetMs);

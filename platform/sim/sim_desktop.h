@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,8 +136,9 @@ class SimDesktop final : public WindowServices, public ProcessMemory, public Tim
     std::vector<Window> m_windows;  // enumeration order
     std::map<std::uint64_t, ProcessId> m_handles;
     std::map<TimerId, Timer> m_timers;
+    std::set<std::pair<std::uint64_t, TimerId>> m_due;  // (due time, id): ties fire in start order
     std::vector<PostedMessage> m_posted;
-    std::vector<PostedMessage> m_queue;
+    std::deque<PostedMessage> m_queue;
     MemoryTraffic m_traffic;
     LocalTime m_start;
     std::uint64_t m_nowMs = 0;

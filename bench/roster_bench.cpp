@@ -1,0 +1,91 @@
+// The roster with N simulated clients for 60 simulated seconds: CPU time and process-memory
+// traffic per character per simulated second. It only reports; nothing is asserted.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "builds/edition.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_privileges.h"
+#include "roster/so2game_list.h"
+#include "settings/global_tables.h"
+#include "sim/sim_client_host.h"
+#include "ui/forms/form.h"
+#include "ui/main/dravik.h"
+
+namespace {
+
+constexpr int kSimulatedSeconds = 60;
+
+sim::Scenario Character(int k) {
+    sim::Scenario s;
+    s.character.name = "Hero" + std::to_string(k);
+    s.character.serverName = "Server";
+    s.character.hp = 1000 + k;
+    s.character.maxHp = 2000;
+    s.character.mp = 500;
+    s.character.maxMp = 500;
+    s.character.map = 100;
+    s.character.x = 1000 + k;
+    s.character.y = 2000;
+    for (std::uint32_t slot = 8; slot <= 8 * 10; slot += 8) {
+        auto& o = s.AddObject(slot, "Monster" + std::to_string(slot));
+        o.id = static_cast<std::int32_t>(slot);
+        o.x = 1010;
+        o.y = 2010;
+    }
+    return s;
+}
+
+void BM_RosterTicks(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    double reads = 0;
+    double writes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::sim::SimDesktop desk;
+        platform::sim::SimPrivileges privileges;
+        std::vector<std::unique_ptr<sim::SimClientProcess>> processes;
+        for (int k = 0; k < clients; ++k) {
+            processes.push_back(std::make_unique<sim::SimClientProcess>(desk, Character(k)));
+        }
+        builds::BangDiaChiGame table;
+        builds::CapNhatDiaChiGame(builds::Edition2020(), table);
+        settings::GlobalSettings globals;
+        settings::LoadCauHinhMacDinh(globals);
+        auto p = desk.AsPlatform();
+        p.privileges = &privileges;
+        roster::RosterContext context{p, builds::Edition2020(), table, globals};
+        ui::forms::FormHost host(&desk);
+        ui::main::Dravik window(host, context);
+        roster::So2gameList roster(context);
+        window.SetRoster(&roster);
+        context.mainWindow = &window;
+        desk.ResetTraffic();
+        state.ResumeTiming();
+
+        roster.Setenable(true);
+        desk.AdvanceTime(std::chrono::seconds(kSimulatedSeconds));
+
+        state.PauseTiming();
+        reads += static_cast<double>(desk.Traffic().reads);
+        writes += static_cast<double>(desk.Traffic().writes);
+        processes.clear();
+        state.ResumeTiming();
+    }
+    const double perCharacterSecond = static_cast<double>(state.iterations()) * clients * kSimulatedSeconds;
+    state.counters["reads/char/s"] = reads / perCharacterSecond;
+    state.counters["writes/char/s"] = writes / perCharacterSecond;
+    state.counters["cpu/char/s"] =
+        benchmark::Counter(static_cast<double>(clients) * kSimulatedSeconds,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The simulated clients' own pump runs in the same loop: the figures hold the client side too.
+BENCHMARK(BM_RosterTicks)->Arg(1)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
