@@ -5,6 +5,7 @@
 
 #include "core/checked.h"
 #include "core/tcvn3.h"
+#include "gameaccess/character_readers.h"
 
 namespace gameaccess {
 
@@ -33,26 +34,9 @@ void PostAll(const GameAccess& game, platform::WindowId hwnd, std::initializer_l
     }
 }
 
-// The character's own object (BlockNV) and its horse byte.
-// TODO(h4): use the shared character readers once they are in.
-GameAddress DocBlockNV(platform::ProcessMemory& memory,
-                       const builds::BangDiaChiGame& t,
-                       platform::ProcessHandle hpro) {
-    GameAddress p = static_cast<GameAddress>(ReadLong(memory, hpro, t.DiaChiGocBlockNV));
-    p = static_cast<GameAddress>(ReadLong(memory, hpro, p + 20));
-    p = static_cast<GameAddress>(ReadLong(memory, hpro, p + 12));
-    p = static_cast<GameAddress>(ReadLong(memory, hpro, p + 28));
-    return p + 28;
-}
-std::int32_t DocTrenNgua(platform::ProcessMemory& memory,
-                         const builds::BangDiaChiGame& t,
-                         platform::ProcessHandle hpro,
-                         GameAddress object) {
-    return ReadByte(memory, hpro, object + t.OffTrenNgua);
-}
-
 std::int32_t CharacterObject(const GameAccess& game, platform::ProcessHandle hpro) {
-    return AsLong(DocBlockNV(game.memory, game.table, hpro));
+    // A chain that leaves the Long range names no object: 0.
+    return AsLong(DocBlockNV(game.Client(hpro)).value_or(0));
 }
 
 void PostKey(const GameAccess& game, platform::WindowId hwnd, std::uint64_t key) {
@@ -318,13 +302,15 @@ void HookChayScript(const GameAccess& game, platform::WindowId hwnd, std::string
 }
 
 void LenNgua(const GameAccess& game, platform::WindowId hwnd, platform::ProcessHandle hpro) {
-    if (DocTrenNgua(game.memory, game.table, hpro, DocBlockNV(game.memory, game.table, hpro)) == 0) {
+    const auto c = game.Client(hpro);
+    if (DocTrenNgua(c, DocBlockNV(c)) == 0) {
         HookNgua(game, hwnd, 5, hpro);
     }
 }
 
 void XuongNgua(const GameAccess& game, platform::WindowId hwnd, platform::ProcessHandle hpro) {
-    if (DocTrenNgua(game.memory, game.table, hpro, DocBlockNV(game.memory, game.table, hpro)) == 1) {
+    const auto c = game.Client(hpro);
+    if (DocTrenNgua(c, DocBlockNV(c)) == 1) {
         HookNgua(game, hwnd, 6, hpro);
     }
 }

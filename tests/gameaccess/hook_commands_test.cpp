@@ -68,7 +68,7 @@ class HookCommandsTest : public testing::Test {
 
     platform::sim::SimDesktop desk;
     const builds::BangDiaChiGame& t = builds::Edition2020().table;
-    gameaccess::GameAccess game{desk, desk, t};
+    gameaccess::GameAccess game{desk, desk, builds::Edition2020(), t};
     platform::ProcessId pid = 0;
     platform::WindowId window;
     platform::ProcessHandle hpro;

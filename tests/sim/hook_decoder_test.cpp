@@ -41,7 +41,7 @@ class HookDecoderTest : public testing::Test {
 
     platform::sim::SimDesktop desk;
     const builds::BangDiaChiGame& t = builds::Edition2023().table;
-    gameaccess::GameAccess game{desk, desk, t};
+    gameaccess::GameAccess game{desk, desk, builds::Edition2023(), t};
     sim::HookDecoder decoder{t};
     platform::ProcessId pid = 0;
     platform::WindowId window;
