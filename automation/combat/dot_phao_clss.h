@@ -1,0 +1,125 @@
+// DotPhaoClss: the routines of the per-character tick: automatic re-login, NPC and listed-object
+// targeting, following and walking. Stateless: each call re-reads the character through the roster.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "automation/combat/auto_pk_fight.h"
+#include "platform/types.h"
+#include "roster/so2game_list.h"
+
+namespace automation::combat {
+
+class DotPhaoClss {
+  public:
+    DotPhaoClss(roster::RosterContext& context, roster::So2gameList& roster, AutoPKFight& pkFight)
+        : m_ctx(context), m_roster(roster), m_pkFight(pkFight) {}
+
+    // Acts once on the login screen the client shows: server choice (stage 3), account and
+    // password (stage 2), character selection (stage 0); nothing in the game (stage 1).
+    void AutoReconect(std::int32_t index,
+                      platform::WindowId Hwnd,
+                      platform::ProcessHandle hpro,
+                      std::uint8_t enable);
+
+    // The first dialog NPC of the object table becomes the target: 1 when written, else 0.
+    std::uint8_t AutoClickNPCNear(std::int32_t index,
+                                  platform::WindowId Hwnd,
+                                  platform::ProcessHandle hpro,
+                                  std::int32_t enable);
+    // The first object whose name contains S, a monster (kieudanh 1) or an NPC (2), becomes the
+    // target: 1 when written, else 0.
+    std::uint8_t AutoFightNPC(std::int32_t index,
+                              platform::WindowId Hwnd,
+                              platform::ProcessHandle hpro,
+                              std::string_view S,
+                              std::uint8_t kieudanh,
+                              std::int32_t enable);
+
+    // Follows the character named in cbtheosau, or the key character of the main list.
+    void RunTheoSau(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::uint8_t enable);
+    // Walks in the direction chosen in the main window.
+    void RunDiChuyen(std::int32_t index,
+                     platform::WindowId Hwnd,
+                     platform::ProcessHandle hpro,
+                     std::uint8_t enable);
+    // Does nothing.
+    void RunDotPhao(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::uint8_t enable);
+
+  private:
+    void PostEnter(platform::WindowId Hwnd, std::uint32_t message);
+    bool CursorOverGame(platform::WindowId Hwnd);
+
+    roster::RosterContext& m_ctx;
+    roster::So2gameList& m_roster;
+    AutoPKFight& m_pkFight;
+};
+
+// The tick's routines, as the roster calls them.
+class CombatAutomations final : public roster::CharacterAutomations {
+  public:
+    CombatAutomations(roster::RosterContext& context, roster::So2gameList& roster)
+        : m_pkFight(context, roster), m_dotPhao(context, roster, m_pkFight) {}
+
+    DotPhaoClss& ObjDotPhaoClss() { return m_dotPhao; }
+    AutoPKFight& ObjAutoPKFight() { return m_pkFight; }
+
+    void AutoReconect(std::int32_t index,
+                      platform::WindowId Hwnd,
+                      platform::ProcessHandle hpro,
+                      std::uint8_t tkautologin) override {
+        m_dotPhao.AutoReconect(index, Hwnd, hpro, tkautologin);
+    }
+    void RunDotPhao(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::uint8_t enable) override {
+        m_dotPhao.RunDotPhao(index, Hwnd, hpro, enable);
+    }
+    void RunTheoSau(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::uint8_t enable) override {
+        m_dotPhao.RunTheoSau(index, Hwnd, hpro, enable);
+    }
+    void RunDiChuyen(std::int32_t index,
+                     platform::WindowId Hwnd,
+                     platform::ProcessHandle hpro,
+                     std::uint8_t enable) override {
+        m_dotPhao.RunDiChuyen(index, Hwnd, hpro, enable);
+    }
+    void AutoClickNPCNear(std::int32_t index,
+                          platform::WindowId Hwnd,
+                          platform::ProcessHandle hpro,
+                          std::uint8_t enable) override {
+        m_dotPhao.AutoClickNPCNear(index, Hwnd, hpro, enable);
+    }
+    void AutoFightNPC(std::int32_t index,
+                      platform::WindowId Hwnd,
+                      platform::ProcessHandle hpro,
+                      std::string_view name,
+                      std::uint8_t kieudanh,
+                      std::uint8_t enable) override {
+        m_dotPhao.AutoFightNPC(index, Hwnd, hpro, name, kieudanh, enable);
+    }
+    void AutoFightMogNear(std::int32_t index,
+                          platform::WindowId Hwnd,
+                          platform::ProcessHandle hpro,
+                          std::int32_t enable,
+                          std::uint8_t mode) override {
+        m_pkFight.AutoFightMogNear(index, Hwnd, hpro, enable, mode);
+    }
+
+  private:
+    AutoPKFight m_pkFight;
+    DotPhaoClss m_dotPhao;
+};
+
+}  // namespace automation::combat

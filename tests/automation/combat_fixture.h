@@ -1,0 +1,69 @@
+// The roster fixture with the real tick routines, a recording value writer and a simulated mouse.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "automation/combat/dot_phao_clss.h"
+#include "platform/sim/sim_desktop_input.h"
+#include "platform/sim/sim_value_writer.h"
+#include "sim/sim_client_host.h"
+#include "tests/roster/roster_fixture.h"
+
+namespace combattest {
+
+class CombatFixture : public rostertest::RosterFixture {
+  protected:
+    explicit CombatFixture(const builds::EditionConfig& edition = builds::Edition2020())
+        : RosterFixture(edition), writer(desk), input(desk) {
+        context->platform.valueWriter = &writer;
+        context->platform.input = &input;
+        combat = std::make_unique<automation::combat::CombatAutomations>(*context, *list);
+        context->automations = combat.get();
+    }
+
+    automation::combat::DotPhaoClss& DotPhao() { return combat->ObjDotPhaoClss(); }
+    automation::combat::AutoPKFight& PKFight() { return combat->ObjAutoPKFight(); }
+
+    // A client of this fixture's edition, attached by the roster (record 1 when it is the first).
+    sim::SimClientProcess& Attach(sim::Scenario scenario) {
+        scenario.edition = m_edition.edition;
+        clients.push_back(std::make_unique<sim::SimClientProcess>(desk, std::move(scenario)));
+        list->Setenable(true);
+        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        return *clients.back();
+    }
+
+    // The values written at one table address, in order.
+    std::vector<std::uint32_t> WritesAt(std::uint32_t address) const {
+        std::vector<std::uint32_t> values;
+        for (const auto& w : writer.Writes()) {
+            if (w.address == address) {
+                values.push_back(w.value);
+            }
+        }
+        return values;
+    }
+
+    platform::sim::SimValueWriter writer;
+    platform::sim::SimDesktopInput input;
+    std::unique_ptr<automation::combat::CombatAutomations> combat;
+    std::vector<std::unique_ptr<sim::SimClientProcess>> clients;
+};
+
+inline sim::Scenario Character(std::string name, std::int32_t x, std::int32_t y) {
+    sim::Scenario s;
+    s.character.name = std::move(name);
+    s.character.serverName = "Server";
+    s.character.hp = 100;
+    s.character.maxHp = 100;
+    s.character.map = 100;
+    s.character.x = x;
+    s.character.y = y;
+    s.character.anchorX = x;
+    s.character.anchorY = y;
+    return s;
+}
+
+}  // namespace combattest

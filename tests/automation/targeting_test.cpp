@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include "core/tcvn3.h"
+#include "tests/automation/combat_fixture.h"
+
+using namespace std::chrono_literals;
+using namespace core::literals;
+
+namespace {
+
+struct Obj {
+    std::uint32_t slot;
+    std::string name;
+    std::int32_t id;
+    std::int32_t kind;  // 0 monster, 5 NPC
+    std::int32_t x1;
+    std::int32_t y1;
+};
+
+sim::Scenario WithObjects(const std::vector<Obj>& objects) {
+    auto s = combattest::Character("Hero", 1000, 1000);
+    for (const auto& o : objects) {
+        auto& so = s.AddObject(o.slot, o.name);
+        so.id = o.id;
+        so.loai = o.kind;
+        so.x1 = o.x1;
+        so.y1 = o.y1;
+        so.x = o.x1;
+        so.y = o.y1;
+    }
+    return s;
+}
+
+class NearestMonsterTest : public combattest::CombatFixture {};
+
+TEST_F(NearestMonsterTest, ModesAndTheDistanceRules) {
+    struct Case {
+        const char* name;
+        std::vector<Obj> objects;
+        std::uint8_t mode;
+        std::int32_t enable;
+        std::string chosen;      // cbQuaichidinh
+        std::string ownList;     // DanhSachQuai
+        std::string commonList;  // DanhSachQuaiChung
+        std::vector<std::int32_t> written;
+    };
+    const Case cases[] = {
+        {"an NPC near loses to a monster farther away",
+         {{8, "Thầy thuốc"_vn.data(), 11, 5, 1001, 1000}, {16, "Sói", 22, 0, 1050, 1000}},
+         0,
+         1,
+         "",
+         "",
+         "",
+         {22}},
+        {"a tie goes to the lower slot",
+         {{24, "B", 33, 0, 1030, 1040}, {16, "A", 22, 0, 1050, 1000}},
+         0,
+         1,
+         "",
+         "",
+         "",
+         {22}},
+        {"X1 of 0 is never a target", {{8, "A", 11, 0, 0, 1000}}, 0, 1, "", "", "", {}},
+        {"a lone monster on the anchor point is not written",
+         {{8, "A", 11, 0, 1000, 1000}},
+         0,
+         1,
+         "",
+         "",
+         "",
+         {}},
+        {"a monster at distance 0 gives way to the next one",
+         {{8, "A", 11, 0, 1000, 1000}, {16, "B", 22, 0, 1300, 1000}},
+         0,
+         1,
+         "",
+         "",
+         "",
+         {22}},
+        {"nearest of three",
+         {{8, "A", 11, 0, 1300, 1000}, {16, "B", 22, 0, 1003, 1004}, {24, "C", 33, 0, 1100, 1000}},
+         0,
+         1,
+         "",
+         "",
+         "",
+         {22}},
+        {"switched off reads nothing", {{8, "A", 11, 0, 1100, 1000}}, 0, 0, "", "", "", {}},
+        {"mode 4 does nothing", {{8, "A", 11, 0, 1100, 1000}}, 4, 1, "", "", "", {}},
+        {"mode 1: the chosen name trimmed, exactly",
+         {{8, "Soi xam", 11, 0, 1010, 1000}, {16, "Soi", 22, 0, 1100, 1000}},
+         1,
+         1,
+         "  Soi ",
+         "",
+         "",
+         {22}},
+        {"mode 1 is case-sensitive", {{8, "soi", 11, 0, 1010, 1000}}, 1, 1, "Soi", "", "", {}},
+        {"mode 2 with an empty own list", {{8, "Soi", 11, 0, 1010, 1000}}, 2, 1, "", "", "", {}},
+        {"mode 2: any part of the list text",
+         {{8, "Ho", 11, 0, 1100, 1000}, {16, "Tig", 22, 0, 1010, 1000}},
+         2,
+         1,
+         "",
+         "Soi ;Tigon ;",
+         "",
+         {22}},
+        {"mode 3 reads the common list",
+         {{8, "Ho", 11, 0, 1100, 1000}, {16, "Tig", 22, 0, 1010, 1000}},
+         3,
+         1,
+         "",
+         "",
+         "Ho ;",
+         {11}},
+        {"a kind above a byte ends the search",
+         {{8, "A", 11, 0, 1010, 1000}, {16, "B", 22, 300, 1100, 1000}},
+         0,
+         1,
+         "",
+         "",
+         "",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clients.clear();
+        list = std::make_unique<roster::So2gameList>(*context);
+        combat = std::make_unique<automation::combat::CombatAutomations>(*context, *list);
+        context->automations = combat.get();
+        auto& client = Attach(WithObjects(c.objects));
+        auto record = list->Item(1);
+        record->cbQuaichidinh = c.chosen;
+        record->DanhSachQuai = c.ownList;
+        globals.DanhSachQuaiChung = c.commonList;
+        const auto before = desk.Traffic().reads;
+        writer.ClearWrites();
+        const auto result = PKFight().AutoFightMogNear(1, client.Window(), record->hpro, c.enable, c.mode);
+        EXPECT_EQ(result, c.written.empty() ? 0 : 1);
+        std::vector<std::int32_t> written;
+        for (const auto v : WritesAt(table.DiaChiMucTieu)) {
+            written.push_back(static_cast<std::int32_t>(v));
+        }
+        EXPECT_EQ(written, c.written);
+        if (!c.written.empty()) {
+            EXPECT_EQ(client.Client().Get32(table.DiaChiMucTieu),
+                      static_cast<std::uint32_t>(c.written.back()));
+        }
+        if (c.enable == 0 || c.mode > 3) {
+            EXPECT_EQ(desk.Traffic().reads, before);
+        }
+    }
+}
+
+TEST_F(NearestMonsterTest, TheTickTargetsTheNearestMonsterEverySecond) {
+    auto& client = Attach(WithObjects({{8, "Far", 11, 0, 1400, 1000}, {16, "Near", 22, 0, 1020, 1000}}));
+    list->Item(1)->FunctionCls().chkdanhquaingoaithanh = 1;
+    writer.ClearWrites();
+    desk.AdvanceTime(2000ms);
+    EXPECT_EQ(WritesAt(table.DiaChiMucTieu), (std::vector<std::uint32_t>{22, 22}));
+    EXPECT_EQ(client.Client().TargetWrites(), std::vector<std::int32_t>{22});  // the game saw one change
+    EXPECT_EQ(client.Client().Get32(table.DiaChiMucTieu), 22u);
+}
+
+class NearestMonster2023Test : public combattest::CombatFixture {
+  protected:
+    NearestMonster2023Test() : CombatFixture(builds::Edition2023()) {}
+};
+
+TEST_F(NearestMonster2023Test, MeasuresFromTheCharacterItself) {
+    // This client's table has no anchor address: from (0, 0) the far corner monster would win.
+    auto& client = Attach(WithObjects({{8, "Corner", 11, 0, 10, 10}, {16, "Beside", 22, 0, 1010, 1000}}));
+    const auto record = list->Item(1);
+    ASSERT_EQ(record->NhanVatToaDoX1, 0);
+    writer.ClearWrites();
+    EXPECT_EQ(PKFight().AutoFightMogNear(1, client.Window(), record->hpro, 1, 0), 1);
+    EXPECT_EQ(WritesAt(table.DiaChiMucTieu), std::vector<std::uint32_t>{22});
+}
+
+class ListedTargetTest : public combattest::CombatFixture {};
+
+TEST_F(ListedTargetTest, NearestNpcAndNamedObjects) {
+    auto& client = Attach(WithObjects({
+        {8, "Bach", 11, 5, 1010, 1000},         // 4 characters: passed over
+        {16, "Bachx", 0, 5, 1010, 1000},        // id 0: passed over
+        {24, "Tiem thuoc", 33, 5, 1010, 1000},  // the first NPC that counts
+        {32, "Soi xam lon", 44, 0, 1010, 1000},
+        {40, "Soi xam", 55, 0, 1010, 1000},
+        {48, "Tho Soi xam", 66, 5, 1010, 1000},
+    }));
+    const auto hpro = list->Item(1)->hpro;
+    const auto w = client.Window();
+    auto& d = DotPhao();
+    struct Case {
+        const char* name;
+        std::function<std::uint8_t()> call;
+        std::vector<std::int32_t> written;
+    };
+    const Case cases[] = {
+        {"first NPC with a name of 5 or more and an id",
+         [&] { return d.AutoClickNPCNear(1, w, hpro, 1); },
+         {33}},
+        {"switched off", [&] { return d.AutoClickNPCNear(1, w, hpro, 0); }, {}},
+        {"monster by containment, lower slot",
+         [&] { return d.AutoFightNPC(1, w, hpro, "Soi xam", 1, 1); },
+         {44}},
+        {"NPC by containment", [&] { return d.AutoFightNPC(1, w, hpro, "Soi xam", 2, 1); }, {66}},
+        {"an empty name takes the first of the kind",
+         [&] { return d.AutoFightNPC(1, w, hpro, "", 1, 1); },
+         {44}},
+        {"case-sensitive", [&] { return d.AutoFightNPC(1, w, hpro, "soi", 1, 1); }, {}},
+        {"kind 3 is no kind", [&] { return d.AutoFightNPC(1, w, hpro, "Soi", 3, 1); }, {}},
+        {"listed name switched off", [&] { return d.AutoFightNPC(1, w, hpro, "Soi", 1, 0); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writer.ClearWrites();
+        EXPECT_EQ(c.call(), c.written.empty() ? 0 : 1);
+        std::vector<std::int32_t> written;
+        for (const auto v : WritesAt(table.DiaChiMucTieu)) {
+            written.push_back(static_cast<std::int32_t>(v));
+        }
+        EXPECT_EQ(written, c.written);
+    }
+}
+
+TEST_F(ListedTargetTest, TheTickUsesTheSelectedListEntry) {
+    auto& client = Attach(WithObjects({{8, "Soi", 11, 0, 1010, 1000}, {16, "Tho ren", 22, 5, 1010, 1000}}));
+    window.monsters = {"Soi", "Tho ren"};
+    window.monsterIndex = 1;
+    list->Item(1)->FunctionCls().CheckDanhQuai1 = 1;
+    writer.ClearWrites();
+    desk.AdvanceTime(1000ms);
+    // kieudanh 1 finds no monster named so; kieudanh 2 finds the NPC.
+    EXPECT_EQ(WritesAt(table.DiaChiMucTieu), std::vector<std::uint32_t>{22});
+    desk.AdvanceTime(200ms);  // the game takes the new target on its next pump
+    EXPECT_EQ(client.Client().TargetWrites(), std::vector<std::int32_t>{22});
+}
+
+class FollowTest : public combattest::CombatFixture {};
+
+TEST_F(FollowTest, FollowByNameAndTheKeyCharacter) {
+    auto& leader = Attach(combattest::Character("Lead", 1000, 1000));
+    auto s = WithObjects({{8, "Other", 11, 0, 1010, 1000}, {16, "Lead", 77, 0, 1020, 1000}});
+    s.character.name = "Mem";
+    auto& member = Attach(s);
+    (void)leader;
+    const auto hpro = list->Item(2)->hpro;
+    const auto w = member.Window();
+    auto& d = DotPhao();
+
+    // Not ticked: follow the name in cbtheosau; nothing else is written.
+    list->Item(2)->FunctionCls().cbtheosau = "Lea";
+    writer.ClearWrites();
+    d.RunTheoSau(2, w, hpro, 1);
+    EXPECT_EQ(WritesAt(table.DiaChiMucTieuTheoSau), std::vector<std::uint32_t>{77});
+    EXPECT_EQ(writer.Writes().size(), 1u);
+    // An empty name follows the first object with a name.
+    list->Item(2)->FunctionCls().cbtheosau = "";
+    d.RunTheoSau(2, w, hpro, 1);
+    EXPECT_EQ(WritesAt(table.DiaChiMucTieuTheoSau).back(), 11u);
+    d.RunTheoSau(2, w, hpro, 0);
+    EXPECT_EQ(WritesAt(table.DiaChiMucTieuTheoSau).size(), 2u);
+
+    // Ticked: follow the key character (row 1) and cancel any walk.
+    window.followKey = 1;
+    globals.BangCauHinh.Set(20, 4, 1);
+    writer.ClearWrites();
+    d.RunTheoSau(2, w, hpro, 1);
+    EXPECT_EQ(WritesAt(table.DiaChiMucTieuTheoSau), std::vector<std::uint32_t>{77});
+    EXPECT_EQ(WritesAt(table.DiaChiCoClickDiChuyen), std::vector<std::uint32_t>{0});
+    EXPECT_EQ(WritesAt(table.DiaChiClickX), std::vector<std::uint32_t>{0});
+    EXPECT_EQ(WritesAt(table.DiaChiClickY), std::vector<std::uint32_t>{0});
+    // The key character follows nobody; no key character: nothing.
+    writer.ClearWrites();
+    d.RunTheoSau(1, leader.Window(), list->Item(1)->hpro, 1);
+    globals.BangCauHinh.Set(20, 4, 0);
+    d.RunTheoSau(2, w, hpro, 1);
+    EXPECT_TRUE(writer.Writes().empty());
+}
+
+TEST_F(FollowTest, WalksTowardAKeyCharacterOutOfSight) {
+    Attach(combattest::Character("Lead", 1500, 1000));
+    auto& member = Attach(combattest::Character("Mem", 1000, 1000));
+    window.followKey = 1;
+    globals.BangCauHinh.Set(20, 4, 1);
+    const auto hpro = list->Item(2)->hpro;
+    writer.ClearWrites();
+    DotPhao().RunTheoSau(2, member.Window(), hpro, 1);
+    // One step of direction 8: the leader stands to the right, so the walk goes right.
+    EXPECT_EQ(WritesAt(table.DiaChiCoClickDiChuyen), std::vector<std::uint32_t>{1});
+    EXPECT_EQ(WritesAt(table.DiaChiClickX), std::vector<std::uint32_t>{990});
+    EXPECT_EQ(WritesAt(table.DiaChiClickY), std::vector<std::uint32_t>{400});
+    EXPECT_TRUE(WritesAt(table.DiaChiMucTieuTheoSau).empty());
+    // On another map: nothing.
+    list->Item(1)->NhanVatMapHT = 7;
+    writer.ClearWrites();
+    DotPhao().RunTheoSau(2, member.Window(), hpro, 1);
+    EXPECT_TRUE(writer.Writes().empty());
+}
+
+class WalkTest : public combattest::CombatFixture {};
+
+TEST_F(WalkTest, EachDirectionOfTheCombo) {
+    struct Case {
+        int direction;
+        std::uint32_t x, y;
+        int dx, dy;  // the sign of the walk in the game
+    };
+    const Case cases[] = {
+        {0, 990, 400, 1, 0},  {1, 10, 400, -1, 0}, {2, 500, 10, 0, -1},   {3, 500, 800, 0, 1},
+        {4, 750, 200, 1, -1}, {5, 750, 600, 1, 1}, {6, 250, 200, -1, -1}, {7, 250, 600, -1, 1},
+    };
+    auto& client = Attach(combattest::Character("Hero", 5000, 5000));
+    window.moveCheck = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
+        window.moveDirection = c.direction;
+        writer.ClearWrites();
+        desk.AdvanceTime(1000ms);  // the tick writes the walk at the end of this second
+        ASSERT_GE(writer.Writes().size(), 3u);
+        EXPECT_EQ(WritesAt(table.DiaChiCoClickDiChuyen).front(), 1u);
+        EXPECT_EQ(WritesAt(table.DiaChiClickX).front(), c.x);
+        EXPECT_EQ(WritesAt(table.DiaChiClickY).front(), c.y);
+        const auto x0 = client.Client().State().character.x;
+        const auto y0 = client.Client().State().character.y;
+        desk.AdvanceTime(300ms);  // the game walks that way meanwhile
+        const auto dx = client.Client().State().character.x - x0;
+        const auto dy = client.Client().State().character.y - y0;
+        EXPECT_EQ((dx > 0) - (dx < 0), c.dx);
+        EXPECT_EQ((dy > 0) - (dy < 0), c.dy);
+        desk.AdvanceTime(700ms);
+    }
+    // The label of each entry names the way it walks.
+    window.moveDirection = -1;
+    writer.ClearWrites();
+    desk.AdvanceTime(1000ms);
+    EXPECT_TRUE(WritesAt(table.DiaChiClickX).empty());
+}
+
+}  // namespace
