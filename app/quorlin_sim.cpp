@@ -1,6 +1,6 @@
 // The Linux demo: the real roster, ticks and main window driving simulated game clients loaded
 // from scenario files, printing the main list once a simulated second.
-//   quorlin-sim [--seconds N] [--account NAME] scenario.scn ...
+//   quorlin-sim [--seconds N] [--account NAME] [--disconnect-at S] [--fight NAME] scenario.scn ...
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "automation/combat/dot_phao_clss.h"
 #include "builds/edition.h"
 #include "core/tcvn3.h"
+#include "gameaccess/game_client.h"
 #include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_desktop_input.h"
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_privileges.h"
 #include "platform/sim/sim_secrets.h"
@@ -32,6 +35,8 @@ struct Options {
     int seconds = 8;
     std::vector<std::string> scenarios;
     std::string accountName;  // a character whose account file the demo saves before it starts
+    std::string fightName;    // a character that targets the nearest monster
+    int disconnectAt = 0;     // the second at which the account's client drops to its login screens
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -41,6 +46,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.seconds = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--account" && i + 1 < argc) {
             options.accountName = argv[++i];
+        } else if (arg == "--fight" && i + 1 < argc) {
+            options.fightName = argv[++i];
+        } else if (arg == "--disconnect-at" && i + 1 < argc) {
+            options.disconnectAt = std::atoi(argv[++i]);
         } else if (!arg.empty() && arg[0] == '-') {
             return false;
         } else {
@@ -82,7 +91,9 @@ void PrintRows(ui::main::Dravik& window, std::uint64_t second) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: quorlin-sim [--seconds N] [--account NAME] scenario.scn ...\n");
+        std::fprintf(stderr,
+                     "usage: quorlin-sim [--seconds N] [--account NAME] [--disconnect-at S] [--fight NAME] "
+                     "scenario.scn ...\n");
         return 2;
     }
 
@@ -119,12 +130,25 @@ int main(int argc, char** argv) {
                             "Save\\Settings", "Save\\Settings2", "Save\\User"}) {
         files.CreateFolder(dir);
     }
+    const auto toGame = [](const std::string& utf8) { return core::tcvn3::FromUtf8(utf8).value_or(utf8); };
+    sim::SimClientProcess* accountClient = nullptr;
     if (!options.accountName.empty()) {
+        // The saved account is the one this client's login screens accept.
+        const auto name = toGame(options.accountName);
+        for (auto& c : clients) {
+            if (gameaccess::NameAfterStar(c->Client().State().character.name) == name) {
+                accountClient = c.get();
+            }
+        }
         settings::Vabotaikhoan account;
-        account.tkiddangnhap = "demo-login";
-        account.tkmatkhau = "demo-secret";
+        if (accountClient != nullptr) {
+            const auto& login = accountClient->Client().State().login;
+            account.tkiddangnhap = login.account;
+            account.tkmatkhau = login.password;
+            account.tkserver = static_cast<std::uint8_t>(login.server);
+            account.tknhanvatso = static_cast<std::uint8_t>(login.character);
+        }
         account.tkautologin = 1;
-        const auto name = core::tcvn3::FromUtf8(options.accountName).value_or(options.accountName);
         if (!settings::SaveDangNhap(files, secrets, account, name)) {
             std::fprintf(stderr, "the demo account could not be saved\n");
         }
@@ -141,6 +165,15 @@ int main(int argc, char** argv) {
     roster::So2gameList roster(context);
     window.SetRoster(&roster);
     context.mainWindow = &window;
+    platform::sim::SimDesktopInput input(desk);
+    context.platform.input = &input;
+    automation::combat::CombatAutomations automations(context, roster);
+    context.automations = &automations;
+    if (accountClient != nullptr) {
+        // The user's cursor rests over that game's window, so the re-login may click there.
+        input.PlaceWindow(accountClient->Window(), {0, 0, 800, 600});
+        input.PutCursor({400, 300});
+    }
     context.loadDangNhap = [&](int row, std::string_view name) {
         if (auto c = roster.Item(row)) {
             settings::LoadDangNhap(files, secrets, c->Vabotaikhoan(), name);
@@ -160,17 +193,71 @@ int main(int argc, char** argv) {
             }
         }
     };
+    std::size_t eventsShown = 0;
+    auto printGameEvents = [&] {
+        if (accountClient == nullptr) {
+            return;
+        }
+        const auto& log = accountClient->Client().Log();
+        for (; eventsShown < log.size(); ++eventsShown) {
+            if (log[eventsShown].kind == sim::ClientEvent::Kind::Stage && log[eventsShown].name == "stage") {
+                static const char* const kScreens[] = {"character selection", "in the game", "account login",
+                                                       "server selection"};
+                const auto stage = log[eventsShown].value;
+                std::printf("   %s: %s\n", options.accountName.c_str(),
+                            stage >= 0 && stage <= 3 ? kScreens[stage] : "another screen");
+            }
+        }
+    };
+    auto printTargets = [&] {
+        for (int row = 1; row <= roster.count(); ++row) {
+            const auto c = roster.Item(row);
+            if (c->FunctionCls().chkdanhquaingoaithanh == 0) {
+                continue;
+            }
+            std::uint8_t bytes[4] = {};
+            desk.Read(c->hpro, table.DiaChiMucTieu, bytes);
+            const auto id = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (bytes[3] << 24);
+            std::string what;
+            for (const auto& client : clients) {
+                if (client->Window() != c->Hwnd) {
+                    continue;
+                }
+                for (const auto& o : client->Client().State().objects) {
+                    if (o.id == id) {
+                        what = " (" + Utf8(gameaccess::NameAfterStar(o.name)) + ")";
+                    }
+                }
+            }
+            std::printf("   %s targets object %d%s\n", Utf8(c->NampPlr).c_str(), id, what.c_str());
+        }
+    };
+    if (!options.fightName.empty()) {
+        for (int row = 1; row <= roster.count(); ++row) {
+            const auto c = roster.Item(row);
+            if (c->NampPlr == toGame(options.fightName)) {
+                c->FunctionCls().chkdanhquaingoaithanh = 1;  // as the option panel's check box sets it
+            }
+        }
+    }
     PrintRows(window, 0);
     printKeys();
+    printGameEvents();
     for (int s = 1; s <= options.seconds; ++s) {
         // The games go on by themselves: the first character is hit each second.
         if (!clients.empty()) {
             auto& first = clients.front()->Client();
             first.SetHP(std::max(1, first.State().character.hp - 37));
         }
+        if (accountClient != nullptr && s == options.disconnectAt) {
+            std::printf("   %s: the game drops to its login screens\n", options.accountName.c_str());
+            accountClient->Client().Disconnect(3);
+        }
         desk.AdvanceTime(std::chrono::milliseconds(1000));
         PrintRows(window, desk.NowMs() / 1000);
         printKeys();
+        printGameEvents();
+        printTargets();
     }
     std::printf("-- accounts loaded from the Save folder\n");
     for (int row = 1; row <= roster.count(); ++row) {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "automation/combat/dot_phao_clss.h"
 #include "builds/edition.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_privileges.h"
+#include "platform/sim/sim_value_writer.h"
 #include "roster/so2game_list.h"
 #include "settings/global_tables.h"
 #include "sim/sim_client_host.h"
@@ -30,17 +32,22 @@ sim::Scenario Character(int k) {
     s.character.map = 100;
     s.character.x = 1000 + k;
     s.character.y = 2000;
+    s.character.anchorX = 1000 + k;
+    s.character.anchorY = 2000;
     for (std::uint32_t slot = 8; slot <= 8 * 10; slot += 8) {
         auto& o = s.AddObject(slot, "Monster" + std::to_string(slot));
         o.id = static_cast<std::int32_t>(slot);
         o.x = 1010;
         o.y = 2010;
+        o.x1 = 1010 + static_cast<std::int32_t>(slot);
+        o.y1 = 2010;
     }
     return s;
 }
 
 void BM_RosterTicks(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
+    const bool routines = state.range(1) != 0;
     double reads = 0;
     double writes = 0;
     for (auto _ : state) {
@@ -55,18 +62,33 @@ void BM_RosterTicks(benchmark::State& state) {
         builds::CapNhatDiaChiGame(builds::Edition2020(), table);
         settings::GlobalSettings globals;
         settings::LoadCauHinhMacDinh(globals);
+        platform::sim::SimValueWriter writer(desk);
         auto p = desk.AsPlatform();
         p.privileges = &privileges;
+        p.valueWriter = &writer;
         roster::RosterContext context{p, builds::Edition2020(), table, globals};
         ui::forms::FormHost host(&desk);
         ui::main::Dravik window(host, context);
         roster::So2gameList roster(context);
         window.SetRoster(&roster);
         context.mainWindow = &window;
+        automation::combat::CombatAutomations automations(context, roster);
+        if (routines) {
+            // Every character targets the nearest monster and follows by name each second.
+            context.automations = &automations;
+            context.KhoiDongXong = 1;
+        }
         desk.ResetTraffic();
         state.ResumeTiming();
 
         roster.Setenable(true);
+        if (routines) {
+            for (int k = 1; k <= roster.count(); ++k) {
+                roster.Item(k)->FunctionCls().chkdanhquaingoaithanh = 1;
+                roster.Item(k)->FunctionCls().chktheosau = 1;
+                roster.Item(k)->FunctionCls().cbtheosau = "Monster80";
+            }
+        }
         desk.AdvanceTime(std::chrono::seconds(kSimulatedSeconds));
 
         state.PauseTiming();
@@ -84,7 +106,12 @@ void BM_RosterTicks(benchmark::State& state) {
 }
 
 // The simulated clients' own pump runs in the same loop: the figures hold the client side too.
-BENCHMARK(BM_RosterTicks)->Arg(1)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Second argument: 0 the roster and state ticks alone, 1 with the tick's routines at work.
+BENCHMARK(BM_RosterTicks)
+    ->ArgsProduct({{1, 10, 100, 500}, {0, 1}})
+    ->ArgNames({"clients", "routines"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
