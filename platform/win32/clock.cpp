@@ -10,13 +10,4 @@ LocalTime Win32Clock::Now() {
     return LocalTime{st.wYear, st.wMonth, st.wDay, st.wDayOfWeek, st.wHour, st.wMinute, st.wSecond};
 }
 
-Platform Win32Platform::AsPlatform() {
-    Platform p;
-    p.windows = &windows;
-    p.memory = &memory;
-    p.timers = &timers;
-    p.clock = &clock;
-    return p;
-}
-
 }  // namespace platform::win32

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "platform/platform.h"
+#include "platform/win32/desktop_services.h"
 
 namespace platform::win32 {
 
@@ -48,12 +50,23 @@ class Win32Clock final : public Clock {
     LocalTime Now() override;
 };
 
-// Every service of this machine, as one object the program owns.
+// Every service of this machine, as one object the program owns. The file store works in the
+// program's own folder (none when that folder cannot be found); secrets are protected for the
+// current Windows user.
 struct Win32Platform {
+    Win32Platform();
+    ~Win32Platform();
+
     Win32WindowServices windows;
     Win32ProcessMemory memory;
     Win32Timers timers;
     Win32Clock clock;
+    Win32Shell shell;
+    Win32DesktopInput input;
+    Win32Privileges privileges;
+    Win32ValueWriter valueWriter{windows, memory};
+    std::unique_ptr<FileStore> files;
+    std::unique_ptr<SecretProtector> secrets;
 
     Platform AsPlatform();
 };
