@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "roster/roster_access.h"
 #include "tests/roster/roster_fixture.h"
 
 using namespace std::chrono_literals;
@@ -124,6 +125,36 @@ TEST_F(RosterTest, ExtraRowsWithoutARecordAreRemoved) {
     list->Setenable(true);
     EXPECT_EQ(list->count(), 1);
     EXPECT_EQ(window.ListView1RowCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class RosterAccessTest : public rostertest::RosterFixture {};
+
+TEST_F(RosterAccessTest, ActionsSeeTheRowsAndTheirRecords) {
+    const auto w1 = StartClient("a");
+    StartClient("b");
+    list->Setenable(true);
+    roster::RosterAccess access(*list);
+    EXPECT_EQ(access.Count(), 2);
+    EXPECT_EQ(access.Item(0), nullptr);
+    EXPECT_EQ(access.Item(3), nullptr);
+    list->Item(2)->NhanVatToadoX = 123;
+    list->Item(2)->NhanVatMapHT = 11;
+    auto* second = access.Item(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->NhanVatToadoX(), 123);
+    EXPECT_EQ(second->NhanVatMapHT(), 11);
+    EXPECT_EQ(second->TimerInterval(), 1000);
+    second->Function().chktheosau = 1;
+    EXPECT_EQ(list->Item(2)->FunctionCls().chktheosau, 1);
+    // The first client closes: row 1 is now the former second.
+    desk.CloseWindow(w1);
+    desk.AdvanceTime(std::chrono::milliseconds(1000));
+    EXPECT_EQ(access.Count(), 1);
+    EXPECT_EQ(access.Item(1)->NhanVatToadoX(), 123);
 }
 
 }  // namespace
