@@ -52,6 +52,23 @@ class CombatFixture : public rostertest::RosterFixture {
     std::vector<std::unique_ptr<sim::SimClientProcess>> clients;
 };
 
+// The same fixture for each edition, as a parameter.
+class EditionCombatFixture : public CombatFixture, public testing::WithParamInterface<builds::Edition> {
+  protected:
+    EditionCombatFixture()
+        : CombatFixture(GetParam() == builds::Edition::Quorlin2023 ? builds::Edition2023()
+                                                                   : builds::Edition2020()) {}
+};
+
+inline std::string EditionName(const testing::TestParamInfo<builds::Edition>& info) {
+    return info.param == builds::Edition::Quorlin2023 ? "Quorlin2023" : "Quorlin2020";
+}
+
+#define QUORLIN_FOR_BOTH_EDITIONS(suite)                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Editions, suite,                                                             \
+                             testing::Values(builds::Edition::Quorlin2020, builds::Edition::Quorlin2023), \
+                             combattest::EditionName)
+
 inline sim::Scenario Character(std::string name, std::int32_t x, std::int32_t y) {
     sim::Scenario s;
     s.character.name = std::move(name);

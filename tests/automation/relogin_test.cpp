@@ -6,12 +6,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ReLoginTest : public combattest::CombatFixture, public testing::WithParamInterface<builds::Edition> {
+class ReLoginTest : public combattest::EditionCombatFixture {
   protected:
-    ReLoginTest()
-        : CombatFixture(GetParam() == builds::Edition::Quorlin2023 ? builds::Edition2023()
-                                                                   : builds::Edition2020()) {}
-
     sim::SimClientProcess& AttachWithAccount() {
         auto s = combattest::Character("Hero", 1000, 1000);
         s.login = {1, 2, "acc-id", "pw-secret", 1};
@@ -166,12 +162,6 @@ TEST_P(ReLoginTest, AnEmptyLoginIdWritesOnlyItsEnd) {
     EXPECT_EQ(client.Client().GetText(table.DiaChiMatKhau, 16), "pw-secret");
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions,
-                         ReLoginTest,
-                         testing::Values(builds::Edition::Quorlin2020, builds::Edition::Quorlin2023),
-                         [](const auto& info) {
-                             return info.param == builds::Edition::Quorlin2023 ? "Quorlin2023"
-                                                                               : "Quorlin2020";
-                         });
+QUORLIN_FOR_BOTH_EDITIONS(ReLoginTest);
 
 }  // namespace

@@ -31,9 +31,10 @@ sim::Scenario WithObjects(const std::vector<Obj>& objects) {
     return s;
 }
 
-class NearestMonsterTest : public combattest::CombatFixture {};
+class NearestMonsterTest : public combattest::EditionCombatFixture {};
+QUORLIN_FOR_BOTH_EDITIONS(NearestMonsterTest);
 
-TEST_F(NearestMonsterTest, ModesAndTheDistanceRules) {
+TEST_P(NearestMonsterTest, ModesAndTheDistanceRules) {
     struct Case {
         const char* name;
         std::vector<Obj> objects;
@@ -153,7 +154,7 @@ TEST_F(NearestMonsterTest, ModesAndTheDistanceRules) {
     }
 }
 
-TEST_F(NearestMonsterTest, TheTickTargetsTheNearestMonsterEverySecond) {
+TEST_P(NearestMonsterTest, TheTickTargetsTheNearestMonsterEverySecond) {
     auto& client = Attach(WithObjects({{8, "Far", 11, 0, 1400, 1000}, {16, "Near", 22, 0, 1020, 1000}}));
     list->Item(1)->FunctionCls().chkdanhquaingoaithanh = 1;
     writer.ClearWrites();
@@ -178,9 +179,10 @@ TEST_F(NearestMonster2023Test, MeasuresFromTheCharacterItself) {
     EXPECT_EQ(WritesAt(table.DiaChiMucTieu), std::vector<std::uint32_t>{22});
 }
 
-class ListedTargetTest : public combattest::CombatFixture {};
+class ListedTargetTest : public combattest::EditionCombatFixture {};
+QUORLIN_FOR_BOTH_EDITIONS(ListedTargetTest);
 
-TEST_F(ListedTargetTest, NearestNpcAndNamedObjects) {
+TEST_P(ListedTargetTest, NearestNpcAndNamedObjects) {
     auto& client = Attach(WithObjects({
         {8, "Bach", 11, 5, 1010, 1000},         // 4 characters: passed over
         {16, "Bachx", 0, 5, 1010, 1000},        // id 0: passed over
@@ -225,7 +227,7 @@ TEST_F(ListedTargetTest, NearestNpcAndNamedObjects) {
     }
 }
 
-TEST_F(ListedTargetTest, TheTickUsesTheSelectedListEntry) {
+TEST_P(ListedTargetTest, TheTickUsesTheSelectedListEntry) {
     auto& client = Attach(WithObjects({{8, "Soi", 11, 0, 1010, 1000}, {16, "Tho ren", 22, 5, 1010, 1000}}));
     window.monsters = {"Soi", "Tho ren"};
     window.monsterIndex = 1;
@@ -238,9 +240,10 @@ TEST_F(ListedTargetTest, TheTickUsesTheSelectedListEntry) {
     EXPECT_EQ(client.Client().TargetWrites(), std::vector<std::int32_t>{22});
 }
 
-class FollowTest : public combattest::CombatFixture {};
+class FollowTest : public combattest::EditionCombatFixture {};
+QUORLIN_FOR_BOTH_EDITIONS(FollowTest);
 
-TEST_F(FollowTest, FollowByNameAndTheKeyCharacter) {
+TEST_P(FollowTest, FollowByNameAndTheKeyCharacter) {
     auto& leader = Attach(combattest::Character("Lead", 1000, 1000));
     auto s = WithObjects({{8, "Other", 11, 0, 1010, 1000}, {16, "Lead", 77, 0, 1020, 1000}});
     s.character.name = "Mem";
@@ -280,7 +283,7 @@ TEST_F(FollowTest, FollowByNameAndTheKeyCharacter) {
     EXPECT_TRUE(writer.Writes().empty());
 }
 
-TEST_F(FollowTest, WalksTowardAKeyCharacterOutOfSight) {
+TEST_P(FollowTest, WalksTowardAKeyCharacterOutOfSight) {
     Attach(combattest::Character("Lead", 1500, 1000));
     auto& member = Attach(combattest::Character("Mem", 1000, 1000));
     window.followKey = 1;
@@ -300,9 +303,10 @@ TEST_F(FollowTest, WalksTowardAKeyCharacterOutOfSight) {
     EXPECT_TRUE(writer.Writes().empty());
 }
 
-class WalkTest : public combattest::CombatFixture {};
+class WalkTest : public combattest::EditionCombatFixture {};
+QUORLIN_FOR_BOTH_EDITIONS(WalkTest);
 
-TEST_F(WalkTest, EachDirectionOfTheCombo) {
+TEST_P(WalkTest, EachDirectionOfTheCombo) {
     struct Case {
         int direction;
         std::uint32_t x, y;
