@@ -1,0 +1,485 @@
+// The Win32 realiser under a real message loop: a form with one control of each kind and
+// Vietnamese captions, native clicks and texts reaching the model, model changes reaching the
+// native controls, a screenshot of it all.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/tcvn3.h"
+#include "platform/win32/win32_platform.h"
+#include "tests/win32/common/host_path.h"
+#include "ui/forms/form.h"
+#include "ui/forms/win32/realiser.h"
+
+// <commctrl.h> needs <windows.h> before it.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+using namespace core::literals;
+using namespace ui::forms;
+
+namespace {
+
+const ControlDesc kControls[] = {
+    {.name = "Timer1", .kind = Kind::Timer, .style = {.interval = 100}},
+    {.name = "SSTab1",
+     .kind = Kind::TabControl,
+     .caption = "Nhân vật|Cấu hình"_vn,
+     .rect = {120, 120, 6600, 5400}},
+    {.name = "Frame1",
+     .kind = Kind::Frame,
+     .parent = "SSTab1",
+     .caption = "Hiển thị thông tin"_vn,
+     .rect = {120, 480, 6360, 4800},
+     .style = {.tab = 0}},
+    {.name = "Check1",
+     .kind = Kind::CheckBox,
+     .parent = "Frame1",
+     .caption = "Thể lực"_vn,
+     .rect = {240, 360, 2400, 300}},
+    {.name = "Opt1",
+     .kind = Kind::OptionButton,
+     .parent = "Frame1",
+     .caption = "Đánh quái gần"_vn,
+     .rect = {240, 720, 2400, 300}},
+    {.name = "Opt2",
+     .kind = Kind::OptionButton,
+     .parent = "Frame1",
+     .caption = "Về Thành"_vn,
+     .rect = {240, 1080, 2400, 300}},
+    {.name = "Label1",
+     .kind = Kind::Label,
+     .parent = "Frame1",
+     .caption = "Mật khẩu"_vn,
+     .rect = {240, 1500, 1200, 300}},
+    {.name = "TextPW",
+     .kind = Kind::TextBox,
+     .parent = "Frame1",
+     .rect = {1500, 1440, 1800, 330},
+     .style = {.passwordChar = '*'}},
+    {.name = "TextID",
+     .kind = Kind::TextBox,
+     .parent = "Frame1",
+     .caption = "Thợ rèn"_vn,
+     .rect = {1500, 1860, 1800, 330}},
+    {.name = "Combo1",
+     .kind = Kind::ComboBox,
+     .parent = "Frame1",
+     .caption = "Combo1",
+     .rect = {240, 2400, 2400, 330}},
+    {.name = "ComboList",
+     .kind = Kind::ComboBox,
+     .parent = "Frame1",
+     .rect = {2880, 2400, 2400, 330},
+     .style = {.combo = ComboStyle::DropDownList}},
+    {.name = "Picture1", .kind = Kind::Picture, .parent = "Frame1", .rect = {240, 3000, 1200, 900}},
+    {.name = "Image1", .kind = Kind::Image, .parent = "Frame1", .rect = {1680, 3000, 900, 600}},
+    {.name = "Line1", .kind = Kind::Line, .parent = "Frame1", .rect = {240, 4200, 5000, 0}},
+    {.name = "Slider1",
+     .kind = Kind::Slider,
+     .parent = "Frame1",
+     .rect = {2880, 3000, 2400, 450},
+     .style = {.max = 100}},
+    {.name = "Check2",
+     .kind = Kind::CheckBox,
+     .parent = "SSTab1",
+     .caption = "Hồi Sinh"_vn,
+     .rect = {240, 600, 2400, 300},
+     .style = {.tab = 1}},
+    {.name = "ListView1",
+     .kind = Kind::ListView,
+     .rect = {6960, 120, 4800, 2400},
+     .style = {.checkBoxes = true}},
+    {.name = "List1",
+     .kind = Kind::ListBox,
+     .rect = {6960, 2700, 2400, 1500},
+     .style = {.multiSelect = true}},
+    {.name = "VScroll1", .kind = Kind::VScrollBar, .rect = {9600, 2700, 300, 1500}, .style = {.max = 10}},
+    {.name = "Command1", .kind = Kind::Button, .caption = "Cập nhật"_vn, .rect = {10200, 2700, 1500, 450}},
+    {.name = "ImageList1", .kind = Kind::ImageList},
+    {.name = "mnuMain", .kind = Kind::Menu, .caption = "&Menu"},
+    {.name = "mna01", .kind = Kind::Menu, .parent = "mnuMain", .caption = "&Lưu cấu hình"_vn},
+    {.name = "mnaSep", .kind = Kind::Menu, .parent = "mnuMain", .caption = "-"},
+    {.name = "mna02",
+     .kind = Kind::Menu,
+     .parent = "mnuMain",
+     .caption = "Hiện trạng thái"_vn,
+     .style = {.checked = true}},
+};
+
+const FormDesc kSample{.name = "Dravik",
+                       .caption = "Quorlin Nhân vật"_vn,
+                       .rect = {1500, 2400, 12300, 6900},
+                       .controls = kControls};
+
+HWND H(platform::WindowId id) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id.value));
+}
+
+std::u16string Text(HWND hwnd) {
+    wchar_t buffer[256] = {};
+    GetWindowTextW(hwnd, buffer, 256);
+    return std::u16string(reinterpret_cast<const char16_t*>(buffer));
+}
+
+LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return SendMessageW(hwnd, message, wParam, lParam);
+}
+
+// Runs the thread's messages (timers, paints) for a while.
+void Pump(DWORD ms) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() - start < ms);
+}
+
+// A native notification as the control itself would send it to its parent.
+void Notify(HWND control, UINT code) {
+    Send(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+         reinterpret_cast<LPARAM>(control));
+}
+
+std::u16string RowText(HWND view, int row, int sub) {
+    wchar_t buffer[256] = {};
+    LVITEMW item{};
+    item.iSubItem = sub;
+    item.pszText = buffer;
+    item.cchTextMax = 256;
+    Send(view, LVM_GETITEMTEXTW, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&item));
+    return std::u16string(reinterpret_cast<const char16_t*>(buffer));
+}
+
+void SetRowState(HWND view, int row, UINT state, UINT mask) {
+    LVITEMW item{};
+    item.state = state;
+    item.stateMask = mask;
+    Send(view, LVM_SETITEMSTATE, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&item));
+}
+
+class Realised : public testing::Test {
+  protected:
+    void SetUp() override {
+        form = &host.CreateForm(kSample);
+        for (const auto& c : form->Controls()) {
+            for (Event e : {Event::Click, Event::Change, Event::MouseDown, Event::MouseUp, Event::ItemCheck,
+                            Event::Timer}) {
+                const std::string tag = c->Name() + ":" + std::to_string(static_cast<int>(e));
+                form->On(c->Name(), e, [this, tag](const EventArgs& args) {
+                    seen.push_back(tag);
+                    lastArgs = args;
+                });
+            }
+        }
+        auto& view = form->Get<ListView>("ListView1");
+        view.AddColumn("", 300);
+        view.AddColumn("Nhân vật"_vn, 1500);
+        view.AddColumn("Sinh lực"_vn, 1200);
+        for (const char* name : {"Thợ rèn", "Đại Lý", "Hưng Khánh"}) {
+            const int row = view.AddListItem();
+            view.SetSubItems(row, 1, *core::tcvn3::FromUtf8(name));
+            view.SetSubItems(row, 2, std::to_string(row * 1000));
+        }
+        view.SetForeColor(2, Color{255, 0, 0});
+        for (const char* item : {"trái", "phải", "lên", "xuống"}) {
+            form->Get<ComboBox>("Combo1").AddItem(*core::tcvn3::FromUtf8(item));
+            form->Get<ComboBox>("ComboList").AddItem(*core::tcvn3::FromUtf8(item));
+            form->Get<ListBox>("List1").AddItem(*core::tcvn3::FromUtf8(item));
+        }
+        form->Get<ComboBox>("ComboList").SetListIndex(0);
+        Image picture{52, 31, {}};
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                picture.pixels.push_back(0xFF000000u | static_cast<std::uint32_t>(x * 4) << 16 |
+                                         static_cast<std::uint32_t>(y * 8) << 8 | 0x80u);
+            }
+        }
+        form->Get<ImageList>("ImageList1").Add(picture);
+        form->Get<Picture>("Picture1").SetPicture(picture);
+        form->Get<Picture>("Image1").SetPicture(picture);
+        form->Show();
+        realiser = std::make_unique<win32::Realiser>(host);
+        Pump(200);
+        seen.clear();
+    }
+    void TearDown() override {
+        realiser.reset();
+        EXPECT_TRUE(host.Faults().empty())
+            << host.Faults().front().control << ": " << host.Faults().front().what;
+    }
+
+    HWND Of(std::string_view name) { return H(realiser->Native(*form->FindControl(name))); }
+    static std::string Tag(std::string_view name, Event e) {
+        return std::string(name) + ":" + std::to_string(static_cast<int>(e));
+    }
+    bool Saw(std::string_view name, Event e) const {
+        return std::find(seen.begin(), seen.end(), Tag(name, e)) != seen.end();
+    }
+    int Count(std::string_view name, Event e) const {
+        return static_cast<int>(std::count(seen.begin(), seen.end(), Tag(name, e)));
+    }
+
+    platform::win32::Win32Timers timers;
+    FormHost host{&timers};
+    Form* form = nullptr;
+    std::unique_ptr<win32::Realiser> realiser;
+    std::vector<std::string> seen;
+    EventArgs lastArgs;
+};
+
+TEST_F(Realised, NativeClicksAndTextsReachTheModel) {
+    Send(Of("Check1"), BM_CLICK);
+    EXPECT_EQ(form->Get<CheckBox>("Check1").Value(), 1);
+    EXPECT_EQ(Count("Check1", Event::Click), 1);
+    EXPECT_EQ(Send(Of("Check1"), BM_GETCHECK), BST_CHECKED) << "the model ticks the native box";
+
+    Send(Of("Opt1"), BM_CLICK);
+    Send(Of("Opt2"), BM_CLICK);
+    EXPECT_TRUE(form->Get<OptionButton>("Opt2").Value());
+    EXPECT_FALSE(form->Get<OptionButton>("Opt1").Value());
+    EXPECT_EQ(Send(Of("Opt1"), BM_GETCHECK), BST_UNCHECKED);
+    EXPECT_EQ(Send(Of("Opt2"), BM_GETCHECK), BST_CHECKED);
+
+    Send(Of("Command1"), BM_CLICK);
+    EXPECT_TRUE(Saw("Command1", Event::Click));
+
+    Send(Of("TextID"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Lê Văn Tám"));
+    EXPECT_EQ(form->Get<TextBox>("TextID").Text(), "Lê Văn Tám"_vn);
+    EXPECT_EQ(Count("TextID", Event::Change), 1);
+
+    // What TCVN3 cannot hold is taken out again, never stored as a stand-in byte.
+    Send(Of("TextID"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Giá €5 Ω"));
+    EXPECT_EQ(form->Get<TextBox>("TextID").Text(), "Giá 5 "_vn);
+    EXPECT_EQ(Text(Of("TextID")), u"Giá 5 ");
+    Send(Of("TextPW"), WM_CHAR, L'ả', 1);
+    Send(Of("TextPW"), WM_CHAR, 0x20AC, 1);  // the euro sign
+    EXPECT_EQ(form->Get<TextBox>("TextPW").Text(), "ả"_vn);
+
+    Send(Of("Combo1"), CB_SETCURSEL, 2);
+    Notify(Of("Combo1"), CBN_SELCHANGE);
+    EXPECT_EQ(form->Get<ComboBox>("Combo1").ListIndex(), 2);
+    EXPECT_EQ(form->Get<ComboBox>("Combo1").Text(), "lên"_vn);
+    EXPECT_TRUE(Saw("Combo1", Event::Click));
+
+    Send(Of("List1"), LB_SETSEL, TRUE, 0);
+    Send(Of("List1"), LB_SETSEL, TRUE, 3);
+    Notify(Of("List1"), LBN_SELCHANGE);
+    auto& list = form->Get<ListBox>("List1");
+    EXPECT_TRUE(list.Selected(0));
+    EXPECT_TRUE(list.Selected(3));
+    EXPECT_EQ(list.SelCount(), 2);
+
+    Send(GetParent(Of("VScroll1")), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 7),
+         reinterpret_cast<LPARAM>(Of("VScroll1")));
+    Send(GetParent(Of("VScroll1")), WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+         reinterpret_cast<LPARAM>(Of("VScroll1")));
+    EXPECT_EQ(form->Get<RangeControl>("VScroll1").Value(), 8);
+    EXPECT_EQ(GetScrollPos(Of("VScroll1"), SB_CTL), 8) << "the model moves the thumb";
+    EXPECT_EQ(Count("VScroll1", Event::Change), 2);
+
+    Send(Of("Slider1"), TBM_SETPOS, TRUE, 30);
+    Send(GetParent(Of("Slider1")), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 30),
+         reinterpret_cast<LPARAM>(Of("Slider1")));
+    EXPECT_EQ(form->Get<RangeControl>("Slider1").Value(), 30);
+
+    Send(Of("Picture1"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 20));
+    Send(Of("Picture1"), WM_LBUTTONUP, 0, MAKELPARAM(10, 20));
+    EXPECT_TRUE(Saw("Picture1", Event::MouseDown));
+    EXPECT_TRUE(Saw("Picture1", Event::Click));
+    EXPECT_EQ(lastArgs.button, 0) << "Click carries no button";
+
+    Send(H(realiser->Window(*form)), WM_COMMAND,
+         MAKEWPARAM(realiser->MenuCommand(form->Get<MenuItem>("mna01")), 0));
+    EXPECT_TRUE(Saw("mna01", Event::Click));
+
+    NMHDR tabChange{Of("SSTab1"), static_cast<UINT_PTR>(GetDlgCtrlID(Of("SSTab1"))), TCN_SELCHANGE};
+    Send(Of("SSTab1"), TCM_SETCURSEL, 1);
+    Send(GetParent(Of("SSTab1")), WM_NOTIFY, tabChange.idFrom, reinterpret_cast<LPARAM>(&tabChange));
+    EXPECT_EQ(form->Get<TabControl>("SSTab1").Tab(), 1);
+    EXPECT_FALSE(IsWindowVisible(H(realiser->Native(form->Get<Control>("Frame1")))) != FALSE)
+        << "page 0 hides";
+    EXPECT_TRUE(IsWindowVisible(Of("Check2")) != FALSE);
+
+    Pump(400);
+    EXPECT_GE(Count("Timer1", Event::Timer), 2);
+
+    Send(H(realiser->Window(*form)), WM_CLOSE);
+    EXPECT_FALSE(form->Visible()) << "the close button hides the form";
+    EXPECT_FALSE(IsWindowVisible(H(realiser->Window(*form))) != FALSE);
+}
+
+TEST_F(Realised, NativeListViewChangesReachTheModel) {
+    HWND view = Of("ListView1");
+    auto& model = form->Get<ListView>("ListView1");
+    SetRowState(view, 2, INDEXTOSTATEIMAGEMASK(2), LVIS_STATEIMAGEMASK);
+    EXPECT_TRUE(model.Checked(2));
+    EXPECT_TRUE(Saw("ListView1", Event::ItemCheck));
+    EXPECT_EQ(lastArgs.index, 2);
+
+    seen.clear();
+    SetRowState(view, 3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EXPECT_EQ(model.SelectedItem(), 3);
+    EXPECT_TRUE(seen.empty()) << "a selection moved by keys raises no Click";
+
+    // The right button neither selects nor clicks: the row acted on stays the selected one.
+    RECT row1{LVIR_BOUNDS};
+    Send(view, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row1));
+    const LPARAM at = MAKELPARAM(row1.left + 40, (row1.top + row1.bottom) / 2);
+    Send(view, WM_RBUTTONDOWN, MK_RBUTTON, at);
+    Send(view, WM_RBUTTONUP, 0, at);
+    EXPECT_EQ(model.SelectedItem(), 3);
+    EXPECT_EQ(seen, (std::vector{Tag("ListView1", Event::MouseDown), Tag("ListView1", Event::MouseUp)}));
+    EXPECT_EQ(lastArgs.button, kRightButton);
+
+    // A left click on row 1 selects it, then clicks.
+    seen.clear();
+    PostMessageW(view, WM_LBUTTONUP, 0, at);
+    Send(view, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Pump(50);
+    EXPECT_EQ(model.SelectedItem(), 1);
+    EXPECT_EQ(Count("ListView1", Event::Click), 1);
+}
+
+TEST_F(Realised, ModelChangesShowNativelyWithoutEcho) {
+    form->Get<Control>("Label1").SetCaption("Sinh lực"_vn);
+    EXPECT_EQ(Text(Of("Label1")), u"Sinh lực");
+
+    form->Get<CheckBox>("Check1").SetValue(2);
+    EXPECT_EQ(Send(Of("Check1"), BM_GETCHECK), BST_INDETERMINATE);
+    form->Get<TextBox>("TextID").SetText("Mana"_vn);
+    EXPECT_EQ(Text(Of("TextID")), u"Mana");
+    EXPECT_EQ(Count("TextID", Event::Change), 1) << "the native change notice is not a second Change";
+    EXPECT_EQ(Count("Check1", Event::Click), 1);
+
+    auto& combo = form->Get<ComboBox>("Combo1");
+    EXPECT_EQ(Text(Of("Combo1")), u"Combo1") << "nothing chosen, the design text shows";
+    combo.SetListIndex(3);
+    EXPECT_EQ(Send(Of("Combo1"), CB_GETCURSEL), 3);
+    combo.RemoveItem(0);
+    EXPECT_EQ(Send(Of("Combo1"), CB_GETCOUNT), 3);
+    EXPECT_EQ(Send(Of("Combo1"), CB_GETCURSEL), 2);
+    EXPECT_EQ(Count("Combo1", Event::Click), 1);
+
+    auto& view = form->Get<ListView>("ListView1");
+    view.SetSubItems(3, 2, "250");
+    EXPECT_EQ(RowText(Of("ListView1"), 3, 2), u"250");
+    view.SetSelectedItem(3);
+    view.RemoveListItem(1);
+    EXPECT_EQ(Send(Of("ListView1"), LVM_GETITEMCOUNT), 2);
+    EXPECT_EQ(RowText(Of("ListView1"), 1, 1), u"Đại Lý");
+    EXPECT_EQ(Send(Of("ListView1"), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+    EXPECT_EQ(view.SelectedItem(), 2);
+    view.SetChecked(1, true);
+    EXPECT_EQ(Send(Of("ListView1"), LVM_GETITEMSTATE, 0, LVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(2));
+    EXPECT_FALSE(Saw("ListView1", Event::ItemCheck)) << "a tick from code raises nothing";
+    view.SetColumnWidth(3, 0);
+    EXPECT_EQ(Send(Of("ListView1"), LVM_GETCOLUMNWIDTH, 2), 0);
+    EXPECT_EQ(view.AddListItem(), 3);
+    EXPECT_EQ(Send(Of("ListView1"), LVM_GETITEMCOUNT), 3);
+
+    form->Get<ListBox>("List1").SetSelected(1, true);
+    EXPECT_GT(Send(Of("List1"), LB_GETSEL, 1), 0);
+    form->Get<RangeControl>("VScroll1").SetValue(4);
+    EXPECT_EQ(GetScrollPos(Of("VScroll1"), SB_CTL), 4);
+    form->Get<TabControl>("SSTab1").SetTab(1);
+    EXPECT_EQ(Send(Of("SSTab1"), TCM_GETCURSEL), 1);
+    EXPECT_TRUE(IsWindowVisible(Of("Check2")) != FALSE);
+
+    auto& button = form->Get<Control>("Command1");
+    button.SetEnabled(false);
+    EXPECT_FALSE(IsWindowEnabled(Of("Command1")) != FALSE);
+    button.Move({10500, 3300, 1500, 450});
+    RECT r{};
+    GetWindowRect(Of("Command1"), &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(Of("Command1")), reinterpret_cast<POINT*>(&r), 2);
+    const int tppx = host.Screen().twipsPerPixelX;
+    EXPECT_EQ(r.left, 10500 / tppx);
+    EXPECT_EQ(r.right - r.left, 1500 / tppx);
+    button.SetVisible(false);
+    EXPECT_FALSE(IsWindowVisible(Of("Command1")) != FALSE);
+
+    form->Get<MenuItem>("mna02").SetChecked(false);
+    HMENU bar = GetMenu(H(realiser->Window(*form)));
+    ASSERT_NE(bar, nullptr);
+    HMENU main = GetSubMenu(bar, 0);
+    EXPECT_EQ(GetMenuState(main, static_cast<UINT>(realiser->MenuCommand(form->Get<MenuItem>("mna02"))),
+                           MF_BYCOMMAND) &
+                  MF_CHECKED,
+              0u);
+
+    form->Move({3000, 3000, 12300, 6900});
+    GetWindowRect(H(realiser->Window(*form)), &r);
+    EXPECT_EQ(r.left, 3000 / tppx);
+    form->Hide();
+    EXPECT_FALSE(IsWindowVisible(H(realiser->Window(*form))) != FALSE);
+    form->Show();
+    EXPECT_TRUE(IsWindowVisible(H(realiser->Window(*form))) != FALSE);
+}
+
+TEST_F(Realised, TheModelOutlivesItsNativeWindow) {
+    form->Get<CheckBox>("Check1").SetValue(1);
+    form->Get<ListView>("ListView1").SetSelectedItem(2);
+    const HWND before = H(realiser->Window(*form));
+    realiser->Unrealise(*form);
+    EXPECT_FALSE(IsWindow(before) != FALSE);
+    EXPECT_EQ(realiser->Window(*form).value, 0u);
+    // Changed while no native window exists.
+    form->Get<TextBox>("TextID").SetText("Hưng Khánh"_vn);
+    form->Get<ListView>("ListView1").SetSubItems(1, 1, "Mới"_vn);
+    form->Get<TabControl>("SSTab1").SetTab(1);
+    realiser->Realise(*form);
+    ASSERT_NE(realiser->Window(*form).value, 0u);
+    EXPECT_EQ(Send(Of("Check1"), BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(Text(Of("TextID")), u"Hưng Khánh");
+    EXPECT_EQ(RowText(Of("ListView1"), 1, 1), u"Mới");
+    EXPECT_EQ(Send(Of("ListView1"), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+    EXPECT_EQ(Send(Of("SSTab1"), TCM_GETCURSEL), 1);
+    EXPECT_TRUE(IsWindowVisible(Of("Check2")) != FALSE);
+    EXPECT_EQ(Send(Of("ComboList"), CB_GETCURSEL), 0);
+}
+
+// A picture of the sample form for the artifacts, taken by the X server's own grabber. Wine starts
+// a Unix program through CreateProcess, but its handle is signalled at once and carries no exit
+// code, so the grabber writes a temporary file and renames it when done, and the test waits for
+// the name to appear.
+TEST_F(Realised, Screenshot) {
+    form->Get<ListView>("ListView1").SetSelectedItem(1);
+    form->Get<ListView>("ListView1").SetChecked(3, true);
+    form->Get<CheckBox>("Check1").SetValue(1);
+    form->Get<OptionButton>("Opt1").SetValue(true);
+    form->Get<ListBox>("List1").SetSelected(1, true);
+    Pump(300);
+    const char* dir = std::getenv("QUORLIN_ARTIFACT_DIR");
+    const std::string file = std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/forms_sample.png";
+    DeleteFileA(testsupport::HostPathToWindows(file).c_str());
+    const std::string command = "/bin/sh -c \"/usr/bin/import -window root png:'" + file + ".part' && mv '" +
+                                file + ".part' '" + file + "'\"";
+    std::string line = command;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &process) != FALSE)
+        << GetLastError();
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    // Keep painting while the grabber reads the screen.
+    const DWORD start = GetTickCount();
+    bool written = false;
+    while (!written && GetTickCount() - start < 20000) {
+        Pump(50);
+        written = GetFileAttributesA(testsupport::HostPathToWindows(file).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+    EXPECT_TRUE(written) << file;
+}
+
+}  // namespace
