@@ -447,6 +447,28 @@ TEST_F(Realised, TheModelOutlivesItsNativeWindow) {
     EXPECT_EQ(Send(Of("ComboList"), CB_GETCURSEL), 0);
 }
 
+TEST_F(Realised, APopupMenuChoiceReachesTheModel) {
+    // The popup's own loop reads the keys already queued: down to the first item, then Enter.
+    HWND window = H(realiser->Window(*form));
+    PostMessageW(window, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_TRUE(form->PopupMenu("mnuMain", std::pair{600, 600}));
+    EXPECT_EQ(seen, (std::vector{Tag("mna01", Event::Click)}));
+
+    seen.clear();
+    form->Get<MenuItem>("mna01").SetEnabled(false);
+    PostMessageW(window, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
+    form->PopupMenu("mnuMain");
+    EXPECT_TRUE(seen.empty()) << "a greyed item cannot be chosen";
+    PostMessageW(window, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(window, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
+    form->PopupMenu("mnuMain");
+    EXPECT_EQ(seen, (std::vector{Tag("mna02", Event::Click)})) << "the keys pass over the separator";
+    Pump(50);
+}
+
 // A picture of the sample form for the artifacts, taken by the X server's own grabber. Wine starts
 // a Unix program through CreateProcess, but its handle is signalled at once and carries no exit
 // code, so the grabber writes a temporary file and renames it when done, and the test waits for

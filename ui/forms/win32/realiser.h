@@ -12,7 +12,7 @@ namespace ui::forms::win32 {
 // Realises every form of the host, those there now and those created later, on the calling thread
 // (the one UI thread). Changes made from code reach the native controls; user actions on them
 // reach the model's User* side and its events. Texts are decoded from TCVN3 for display, typed text
-// is encoded back, and characters TCVN3 lacks are refused at the edit.
+// is encoded back, and characters TCVN3 lacks are refused at the edit. It must go before its host.
 class Realiser final : public FormObserver {
   public:
     explicit Realiser(FormHost& host);
