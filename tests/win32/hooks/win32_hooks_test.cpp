@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,30 +13,13 @@
 #include "gameaccess/dialog_actions.h"
 #include "gameaccess/hook_commands.h"
 #include "platform/win32/win32_platform.h"
-#include "platform/win32/windows_min.h"
-#include "tests/win32/common/host_path.h"
+#include "tests/win32/common/child_process.h"
 
 namespace {
 
 using namespace core::literals;
 
 const char* g_simclient = nullptr;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Lines(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
-    std::istringstream in(ReadFile(path));
-    for (std::string l; std::getline(in, l);) {
-        lines.push_back(l);
-    }
-    return lines;
-}
 
 class Win32HooksTest : public testing::Test {
   protected:
@@ -49,49 +30,25 @@ class Win32HooksTest : public testing::Test {
         m_log = m_folder / "client.log";
         const std::string scn =
             testsupport::HostPathToWindows(std::string(QUORLIN_TEST_DATA) + "/sim/hook_dialog_2020.scn");
-        std::string cmd = "\"" + testsupport::HostPathToWindows(g_simclient) + "\" \"" + scn + "\" \"" +
-                          m_log.string() + "\" 120";
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                            &m_process)) {
-            FAIL() << "cannot start " << cmd;
+        if (!m_client.Start(g_simclient, {scn, m_log.string(), "120"})) {
+            FAIL() << "cannot start " << m_client.CommandLine();
         }
     }
     void TearDown() override {
-        if (m_window) {
-            services.windows.PostMessage(m_window, WM_CLOSE, 0, 0);
-        }
-        if (m_process.hProcess != nullptr) {
-            if (WaitForSingleObject(m_process.hProcess, 5000) != WAIT_OBJECT_0) {
-                TerminateProcess(m_process.hProcess, 1);
-            }
-            CloseHandle(m_process.hProcess);
-            CloseHandle(m_process.hThread);
-        }
+        m_client.Stop(&services.windows, m_window);
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
 
     // The client's game window, waited for up to 15 s.
-    platform::WindowId FindClientWindow() {
-        for (int i = 0; i < 300; ++i) {
-            for (const auto w : services.windows.FindTopLevelWindows("UJGAME_SANOL")) {
-                if (services.windows.WindowProcessId(w) == m_process.dwProcessId) {
-                    return w;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return {};
-    }
+    platform::WindowId FindClientWindow() { return m_client.WaitForWindow(services.windows, "UJGAME_SANOL"); }
 
     // The log's "command" lines once there are `count` of them, waited for up to 10 s.
     std::vector<std::string> Commands(std::size_t count) {
         std::vector<std::string> found;
         for (int i = 0; i < 200 && found.size() < count; ++i) {
             found.clear();
-            for (const auto& l : Lines(m_log)) {
+            for (const auto& l : testsupport::FileLines(m_log)) {
                 if (l.rfind("command ", 0) == 0) {
                     found.push_back(l);
                 }
@@ -104,13 +61,13 @@ class Win32HooksTest : public testing::Test {
     platform::win32::Win32Platform services;
     std::filesystem::path m_folder;
     std::filesystem::path m_log;
-    PROCESS_INFORMATION m_process = {};
+    testsupport::ChildProcess m_client;
     platform::WindowId m_window;
 };
 
 TEST_F(Win32HooksTest, LongMoveDialogChoiceAndScriptArriveDecodedInOrder) {
     m_window = FindClientWindow();
-    ASSERT_TRUE(m_window) << "no game window; log: " << ReadFile(m_log);
+    ASSERT_TRUE(m_window) << "no game window; log: " << testsupport::ReadFileText(m_log);
     const auto hpro = gameaccess::OpenGameProcess(services.windows, services.memory, m_window);
     ASSERT_TRUE(hpro);
     const auto& edition = builds::Edition2020();
@@ -130,7 +87,7 @@ TEST_F(Win32HooksTest, LongMoveDialogChoiceAndScriptArriveDecodedInOrder) {
             " 29=1 value=" + std::to_string(t.HamChonDongMenu),
         "command 19 HamChayScript text=Chat(\"Gần\",\"ZK: 'xin chào'\")",
     };
-    EXPECT_EQ(Commands(expected.size()), expected) << ReadFile(m_log);
+    EXPECT_EQ(Commands(expected.size()), expected) << testsupport::ReadFileText(m_log);
     // The client took the choice: its dialog is closed now.
     for (int i = 0; i < 100 && gameaccess::ReadLong(services.memory, hpro, t.DiaChiMenuNPC) != 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

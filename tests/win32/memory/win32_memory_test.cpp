@@ -6,8 +6,7 @@
 
 #include "gameaccess/read_process.h"
 #include "platform/win32/win32_platform.h"
-#include "platform/win32/windows_min.h"
-#include "tests/win32/common/host_path.h"
+#include "tests/win32/common/child_process.h"
 
 namespace {
 
@@ -16,21 +15,8 @@ const char* g_holderPath = nullptr;
 class Win32MemoryTest : public testing::Test {
   protected:
     void SetUp() override {
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        std::string cmd = "\"" + testsupport::HostPathToWindows(g_holderPath) + "\"";
-        ASSERT_TRUE(
-            CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-        for (int i = 0; i < 200 && !window; ++i) {
-            for (const auto w : services.windows.FindTopLevelWindows("QUORLIN_MEMORY_HOLDER")) {
-                if (services.windows.WindowProcessId(w) == pi.dwProcessId) {
-                    window = w;
-                }
-            }
-            if (!window) {
-                Sleep(50);
-            }
-        }
+        ASSERT_TRUE(holder.Start(g_holderPath, {}));
+        window = holder.WaitForWindow(services.windows, "QUORLIN_MEMORY_HOLDER");
         ASSERT_TRUE(window) << "the holder's window did not appear";
         const std::string title = services.windows.WindowTitle(window);
         ASSERT_EQ(title.rfind("holder ", 0), 0u) << title;
@@ -38,21 +24,14 @@ class Win32MemoryTest : public testing::Test {
         handle = gameaccess::OpenGameProcess(services.windows, services.memory, window);
         ASSERT_TRUE(handle);
     }
-    void TearDown() override {
-        services.memory.Close(handle);
-        if (pi.hProcess != nullptr) {
-            TerminateProcess(pi.hProcess, 0);
-            CloseHandle(pi.hProcess);
-            CloseHandle(pi.hThread);
-        }
-    }
+    void TearDown() override { services.memory.Close(handle); }
     gameaccess::GameAddress At(std::uint64_t offset) const {
         // The holder's block sits below 4 GiB in a 64-bit process too (its image is small and low).
         return static_cast<gameaccess::GameAddress>(base + offset);
     }
 
     platform::win32::Win32Platform services;
-    PROCESS_INFORMATION pi = {};
+    testsupport::ChildProcess holder;
     platform::WindowId window;
     platform::ProcessHandle handle;
     std::uint64_t base = 0;
@@ -79,7 +58,7 @@ TEST_F(Win32MemoryTest, WriteStringChangesTheTextAndOneZero) {
 TEST_F(Win32MemoryTest, ClosedWindowGivesNoHandleAndReadsFail) {
     EXPECT_EQ(gameaccess::ReadLong(services.memory, handle, At(0)), 5);
     ASSERT_TRUE(services.windows.PostMessage(window, WM_CLOSE, 0, 0));
-    ASSERT_EQ(WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);
+    ASSERT_TRUE(holder.WaitForExit(std::chrono::seconds(10)));
     EXPECT_FALSE(services.windows.IsWindow(window));
     EXPECT_EQ(gameaccess::OpenGameProcess(services.windows, services.memory, window).value, 0u);
     EXPECT_EQ(gameaccess::ReadLong(services.memory, handle, At(0)), 0);

@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,8 +13,7 @@
 #include "gameaccess/object_readers.h"
 #include "platform/win32/desktop_services.h"
 #include "platform/win32/win32_platform.h"
-#include "platform/win32/windows_min.h"
-#include "tests/win32/common/host_path.h"
+#include "tests/win32/common/child_process.h"
 
 namespace {
 
@@ -35,13 +32,6 @@ struct Expected {
     std::int32_t firstObjectId;
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class Win32ReadersTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -50,16 +40,8 @@ class Win32ReadersTest : public testing::Test {
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override {
-        for (const auto w : services.windows.FindTopLevelWindows("UJGAME_SANOL")) {
-            services.windows.PostMessage(w, WM_CLOSE, 0, 0);
-        }
-        for (auto& pi : m_processes) {
-            // A client that does not close within 5 s is ended.
-            if (WaitForSingleObject(pi.hProcess, 5000) != WAIT_OBJECT_0) {
-                TerminateProcess(pi.hProcess, 1);
-            }
-            CloseHandle(pi.hProcess);
-            CloseHandle(pi.hThread);
+        for (auto& client : m_clients) {
+            client.Stop(&services.windows, client.WaitForWindow(services.windows, "UJGAME_SANOL", {}));
         }
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
@@ -69,37 +51,24 @@ class Win32ReadersTest : public testing::Test {
     DWORD Start(const std::string& scenario, const std::filesystem::path& log) {
         const std::string scn =
             testsupport::HostPathToWindows(std::string(QUORLIN_TEST_DATA) + "/sim/" + scenario);
-        std::string cmd = "\"" + testsupport::HostPathToWindows(g_simclient) + "\" \"" + scn + "\" \"" +
-                          log.string() + "\" 120";
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        PROCESS_INFORMATION pi = {};
-        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-            ADD_FAILURE() << "cannot start " << cmd;
+        testsupport::ChildProcess client;
+        if (!client.Start(g_simclient, {scn, log.string(), "120"})) {
+            ADD_FAILURE() << "cannot start " << client.CommandLine();
             return 0;
         }
-        m_processes.push_back(pi);
-        return pi.dwProcessId;
+        m_clients.push_back(std::move(client));
+        return m_clients.back().Pid();
     }
 
-    // The game window of the process, waited for up to 15 s.
-    platform::WindowId WindowOf(DWORD pid) {
-        for (int i = 0; i < 300; ++i) {
-            for (const auto w : services.windows.FindTopLevelWindows("UJGAME_SANOL")) {
-                if (services.windows.WindowProcessId(w) == pid) {
-                    return w;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return {};
+    // The game window of the client, waited for up to 15 s.
+    platform::WindowId WindowOf(std::size_t client) {
+        return m_clients.at(client).WaitForWindow(services.windows, "UJGAME_SANOL");
     }
 
     // True once the log holds the line, waited for up to 10 s.
     bool LogShows(const std::filesystem::path& log, const std::string& line) {
         for (int i = 0; i < 200; ++i) {
-            std::istringstream lines(ReadFile(log));
-            for (std::string l; std::getline(lines, l);) {
+            for (const auto& l : testsupport::FileLines(log)) {
                 if (l == line) {
                     return true;
                 }
@@ -111,7 +80,7 @@ class Win32ReadersTest : public testing::Test {
 
     platform::win32::Win32Platform services;
     std::filesystem::path m_folder;
-    std::vector<PROCESS_INFORMATION> m_processes;
+    std::vector<testsupport::ChildProcess> m_clients;
 };
 
 TEST_F(Win32ReadersTest, TwoClientsAreReadAndWrittenThroughTheWin32Seam) {
@@ -132,8 +101,8 @@ TEST_F(Win32ReadersTest, TwoClientsAreReadAndWrittenThroughTheWin32Seam) {
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const auto& e = expected[i];
         SCOPED_TRACE(e.scenario);
-        const platform::WindowId window = WindowOf(pids[i]);
-        ASSERT_TRUE(window) << "no game window; log: " << ReadFile(logs[i]);
+        const platform::WindowId window = WindowOf(i);
+        ASSERT_TRUE(window) << "no game window; log: " << testsupport::ReadFileText(logs[i]);
         ASSERT_TRUE(LogShows(logs[i], "ready " + std::to_string(pids[i])));
         const auto hpro = gameaccess::OpenGameProcess(services.windows, services.memory, window);
         ASSERT_TRUE(hpro);
@@ -150,7 +119,7 @@ TEST_F(Win32ReadersTest, TwoClientsAreReadAndWrittenThroughTheWin32Seam) {
 
         writer.WriteMem(window, c.table.DiaChiMucTieu, static_cast<std::uint32_t>(e.firstObjectId));
         EXPECT_TRUE(LogShows(logs[i], "write DiaChiMucTieu " + std::to_string(e.firstObjectId)))
-            << ReadFile(logs[i]);
+            << testsupport::ReadFileText(logs[i]);
         EXPECT_EQ(gameaccess::ReadLong(services.memory, hpro, c.table.DiaChiMucTieu), e.firstObjectId);
         EXPECT_FALSE(writer.UsesLibrary());  // no maker's library beside the test: process memory
         services.memory.Close(hpro);
