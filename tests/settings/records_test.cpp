@@ -325,9 +325,9 @@ TEST(Records, SaveFileLinesFollowTheFileLayout) {
         ASSERT_EQ(lines.size(), k.layout.size());
         int number = 2;
         for (const auto& [line, what] : lines) {
-            const auto& spec = k.layout[static_cast<std::size_t>(number - 2)];
+            const auto& expected = k.layout[static_cast<std::size_t>(number - 2)];
             EXPECT_EQ(line, number);
-            EXPECT_EQ(what, std::string(spec.record) + "." + spec.member + ":" + spec.type);
+            EXPECT_EQ(what, std::string(expected.record) + "." + expected.member + ":" + expected.type);
             ++number;
         }
     }
