@@ -147,7 +147,14 @@ void Timer::Restart() {
         m_id = 0;
     }
     if (Enabled() && m_interval > 0) {
-        m_id = m_timers->StartTimer(std::chrono::milliseconds(m_interval), [this] { Raise(Event::Timer); });
+        m_id = m_timers->StartTimer(std::chrono::milliseconds(m_interval), [this, busy = m_busy] {
+            if (*busy) {
+                return;
+            }
+            *busy = true;
+            Raise(Event::Timer);
+            *busy = false;  // the shared flag, not a member: the handler may have unloaded the form
+        });
     }
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,7 +85,8 @@ class Control {
 };
 
 // A timer: raises Timer every Interval ms while Enabled and its form is loaded. Changing either
-// property starts the count anew, as the original did.
+// property starts the count anew, as the original did. A tick that comes while the handler of the
+// previous one still runs (a message box or a Delay pumping events) is skipped.
 class Timer final : public Control {
   public:
     Timer(Form& form, const ControlDesc& desc, platform::Timers* timers);
@@ -100,6 +102,7 @@ class Timer final : public Control {
     platform::Timers* m_timers;
     int m_interval;
     platform::TimerId m_id = 0;
+    std::shared_ptr<bool> m_busy = std::make_shared<bool>(false);  // outlives the timer mid-tick
 };
 
 // A 32-bit picture, top row first, each pixel 0xAARRGGBB.

@@ -2,6 +2,7 @@
 // suppressed fills, the fault boundary, timers and the test driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -391,6 +392,25 @@ TEST_F(FormsModel, TimersFollowEnabledAndInterval) {
     EXPECT_FALSE(timer.SetInterval(-1));
     timer.SetInterval(0);
     EXPECT_EQ(desk.ActiveTimerCount(), 0u);
+}
+
+TEST_F(FormsModel, ATimerTickDoesNotReenterItsHandler) {
+    int depth = 0;
+    int deepest = 0;
+    int ticks = 0;
+    form.On("Timer1", Event::Timer, [&](const EventArgs&) {
+        ++ticks;
+        deepest = std::max(deepest, ++depth);
+        if (ticks == 1) {
+            desk.Delay(5000ms);  // pumps timers, as a message box would
+        }
+        --depth;
+    });
+    driver.AdvanceTime(2000ms);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(ticks, 1) << "the ticks during the handler are skipped";
+    driver.AdvanceTime(2000ms);
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(FormsModel, TheDriverReachesOnlyWhatAUserCould) {
