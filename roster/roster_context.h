@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "builds/edition.h"
+#include "gameaccess/game_client.h"
 #include "platform/platform.h"
 #include "roster/automation_routines.h"
 #include "roster/main_window.h"
@@ -31,6 +32,11 @@ struct RosterContext {
     std::function<void(int row, std::string_view name)> loadDangNhap;
     // The schedule table; nothing fills it, so every code reads 0.
     BangHenGioTable BangHenGio;
+    // A client of this edition as the readers see it.
+    gameaccess::GameClient Client(platform::ProcessHandle hpro) const {
+        return gameaccess::GameClient{*platform.memory, hpro, edition, table};
+    }
+
     // 0 at start; the main window's three-second timer sets it to 1; re-login waits for it.
     std::int32_t KhoiDongXong = 0;
 };

@@ -100,7 +100,7 @@ void So2game::SetEnableHook(bool value) {
 }
 
 void So2game::UpdateNhanVat() {
-    const auto c = gameaccess::GameClient{*m_ctx.platform.memory, hpro, m_ctx.edition, m_ctx.table};
+    const auto c = m_ctx.Client(hpro);
     const auto& t = m_ctx.table;
 
     if (const auto a = gameaccess::DocBlockNV(c)) {
@@ -157,7 +157,7 @@ void So2game::UpdateNhanVat() {
 }
 
 void So2game::AnswerWaitingMessage() {
-    const auto c = gameaccess::GameClient{*m_ctx.platform.memory, hpro, m_ctx.edition, m_ctx.table};
+    const auto c = m_ctx.Client(hpro);
     if (gameaccess::DocCoHopThoai(c) > 0) {
         // A single key-down: the game closes its message on it.
         m_ctx.platform.windows->PostMessage(Hwnd, platform::msg::kKeyDown, kEnterKey, kEnterLParam);

@@ -205,7 +205,7 @@ void So2gameList::RefreshRow(int i, So2game& r) {
     if (window == nullptr) {
         return;
     }
-    const auto c = gameaccess::GameClient{*m_ctx.platform.memory, r.hpro, m_ctx.edition, m_ctx.table};
+    const auto c = m_ctx.Client(r.hpro);
     const auto& t = m_ctx.table;
     const gameaccess::GameAccess game{*m_ctx.platform.windows, *m_ctx.platform.memory, m_ctx.edition, t};
     const auto HienThiCot = [this](int col, int row) { return m_ctx.globals.BangCauHinh.Get(col, row); };

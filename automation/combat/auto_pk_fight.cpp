@@ -34,7 +34,7 @@ std::uint8_t AutoPKFight::AutoTheoSau(std::int32_t /*index*/,
                                       platform::WindowId Hwnd,
                                       platform::ProcessHandle hpro,
                                       std::string_view Doituongtheosau) {
-    const auto c = gameaccess::GameClient{*m_ctx.platform.memory, hpro, m_ctx.edition, m_ctx.table};
+    const auto c = m_ctx.Client(hpro);
     for (std::int32_t i = 1; i <= kFollowScan.count; ++i) {
         const gameaccess::MaybeAddress object = gameaccess::DocDiaChiDoiTuong(c, kFollowScan.Offset(i));
         if (core::ContainsText(gameaccess::DocTenDoiTuong(c, object), Doituongtheosau)) {
@@ -59,7 +59,7 @@ std::uint8_t AutoPKFight::AutoFightMogNear(std::int32_t index,
     if (!record) {
         return 0;
     }
-    const auto c = gameaccess::GameClient{*m_ctx.platform.memory, hpro, m_ctx.edition, m_ctx.table};
+    const auto c = m_ctx.Client(hpro);
     const std::string_view chosen = core::TrimBlanks(record->cbQuaichidinh);
 
     // Quorlin2023's table has no anchor address, so its anchor would read (0, 0) and the search

@@ -46,7 +46,7 @@ void DotPhaoClss::AutoReconect(std::int32_t index,
     if (!record) {
         return;
     }
-    const auto c = gameaccess::GameClient{*m_ctx.platform.memory, hpro, m_ctx.edition, m_ctx.table};
+    const auto c = m_ctx.Client(hpro);
     const auto& t = m_ctx.table;
     auto& writer = *m_ctx.platform.valueWriter;
     const auto& account = record->Vabotaikhoan();
@@ -93,7 +93,7 @@ std::uint8_t DotPhaoClss::AutoClickNPCNear(std::int32_t /*index*/,
     if (enable == 0) {
         return 0;
     }
-    const auto c = gameaccess::GameClient{*m_ctx.platform.memory, hpro, m_ctx.edition, m_ctx.table};
+    const auto c = m_ctx.Client(hpro);
     const auto scan = gameaccess::kScanWide;
     for (std::int32_t i = 1; i <= scan.count; ++i) {
         const gameaccess::MaybeAddress object = gameaccess::DocDiaChiDoiTuong(c, scan.Offset(i));
@@ -132,7 +132,7 @@ std::uint8_t DotPhaoClss::AutoFightNPC(std::int32_t /*index*/,
     } else {
         return 0;
     }
-    const auto c = gameaccess::GameClient{*m_ctx.platform.memory, hpro, m_ctx.edition, m_ctx.table};
+    const auto c = m_ctx.Client(hpro);
     const auto scan = gameaccess::kScanWide;
     for (std::int32_t i = 1; i <= scan.count; ++i) {
         const gameaccess::MaybeAddress object = gameaccess::DocDiaChiDoiTuong(c, scan.Offset(i));
