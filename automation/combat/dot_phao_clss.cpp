@@ -86,27 +86,23 @@ void DotPhaoClss::AutoReconect(std::int32_t index,
     }
 }
 
-std::uint8_t DotPhaoClss::AutoClickNPCNear(std::int32_t /*index*/,
-                                           platform::WindowId Hwnd,
-                                           platform::ProcessHandle hpro,
-                                           std::int32_t enable) {
-    if (enable == 0) {
-        return 0;
-    }
+std::uint8_t DotPhaoClss::TargetFirst(platform::WindowId Hwnd,
+                                      platform::ProcessHandle hpro,
+                                      const std::function<bool(std::string_view)>& nameFits,
+                                      std::int32_t kind) {
     const auto c = m_ctx.Client(hpro);
     const auto scan = gameaccess::kScanWide;
     for (std::int32_t i = 1; i <= scan.count; ++i) {
         const gameaccess::MaybeAddress object = gameaccess::DocDiaChiDoiTuong(c, scan.Offset(i));
-        const core::GameText name = gameaccess::DocTenDoiTuong(c, object);
-        if (name.size() < kNpcNameMinimum) {
+        if (!nameFits(gameaccess::DocTenDoiTuong(c, object))) {
             continue;
         }
         const auto id = gameaccess::DocIdDoiTuongSo(c, object);
-        const auto kind = gameaccess::DocLoaiDoiTuong(c, object).AsByte();
-        if (!kind) {
+        const auto found = gameaccess::DocLoaiDoiTuong(c, object).AsByte();
+        if (!found) {
             return 0;  // a kind that does not fit a byte ends the scan
         }
-        if (*kind == gameaccess::kLoaiNPC.value && id > 0) {
+        if (*found == kind && id > 0) {
             m_ctx.platform.valueWriter->WriteMem(Hwnd, m_ctx.table.DiaChiMucTieu,
                                                  static_cast<std::uint32_t>(id));
             return 1;
@@ -115,42 +111,30 @@ std::uint8_t DotPhaoClss::AutoClickNPCNear(std::int32_t /*index*/,
     return 0;
 }
 
+std::uint8_t DotPhaoClss::AutoClickNPCNear(std::int32_t /*index*/,
+                                           platform::WindowId Hwnd,
+                                           platform::ProcessHandle hpro,
+                                           std::int32_t enable) {
+    if (enable == 0) {
+        return 0;
+    }
+    return TargetFirst(
+        Hwnd, hpro, [](std::string_view name) { return name.size() >= kNpcNameMinimum; },
+        gameaccess::kLoaiNPC.value);
+}
+
 std::uint8_t DotPhaoClss::AutoFightNPC(std::int32_t /*index*/,
                                        platform::WindowId Hwnd,
                                        platform::ProcessHandle hpro,
                                        std::string_view S,
                                        std::uint8_t kieudanh,
                                        std::int32_t enable) {
-    if (enable == 0) {
+    if (enable == 0 || (kieudanh != 1 && kieudanh != 2)) {
         return 0;
     }
-    std::int32_t wanted = 0;
-    if (kieudanh == 1) {
-        wanted = gameaccess::kLoaiQuai.value;
-    } else if (kieudanh == 2) {
-        wanted = gameaccess::kLoaiNPC.value;
-    } else {
-        return 0;
-    }
-    const auto c = m_ctx.Client(hpro);
-    const auto scan = gameaccess::kScanWide;
-    for (std::int32_t i = 1; i <= scan.count; ++i) {
-        const gameaccess::MaybeAddress object = gameaccess::DocDiaChiDoiTuong(c, scan.Offset(i));
-        if (!core::ContainsText(gameaccess::DocTenDoiTuong(c, object), S)) {
-            continue;
-        }
-        const auto id = gameaccess::DocIdDoiTuongSo(c, object);
-        const auto kind = gameaccess::DocLoaiDoiTuong(c, object).AsByte();
-        if (!kind) {
-            return 0;
-        }
-        if (*kind == wanted && id > 0) {
-            m_ctx.platform.valueWriter->WriteMem(Hwnd, m_ctx.table.DiaChiMucTieu,
-                                                 static_cast<std::uint32_t>(id));
-            return 1;
-        }
-    }
-    return 0;
+    const std::int32_t kind = kieudanh == 1 ? gameaccess::kLoaiQuai.value : gameaccess::kLoaiNPC.value;
+    return TargetFirst(
+        Hwnd, hpro, [S](std::string_view name) { return core::ContainsText(name, S); }, kind);
 }
 
 void DotPhaoClss::RunTheoSau(std::int32_t index,

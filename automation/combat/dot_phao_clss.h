@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "automation/combat/auto_pk_fight.h"
@@ -54,6 +55,12 @@ class DotPhaoClss {
                     std::uint8_t enable);
 
   private:
+    // The first object of the table whose name fits and whose kind is `kind`, with an id above 0,
+    // becomes the target: 1 when written, else 0.
+    std::uint8_t TargetFirst(platform::WindowId Hwnd,
+                             platform::ProcessHandle hpro,
+                             const std::function<bool(std::string_view)>& nameFits,
+                             std::int32_t kind);
     void PostEnter(platform::WindowId Hwnd, std::uint32_t message);
     bool CursorOverGame(platform::WindowId Hwnd);
 
