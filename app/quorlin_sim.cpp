@@ -15,6 +15,7 @@
 #include "builds/edition.h"
 #include "core/tcvn3.h"
 #include "gameaccess/game_client.h"
+#include "gameaccess/read_process.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_desktop_input.h"
 #include "platform/sim/sim_files.h"
@@ -215,9 +216,7 @@ int main(int argc, char** argv) {
             if (c->FunctionCls().chkdanhquaingoaithanh == 0) {
                 continue;
             }
-            std::uint8_t bytes[4] = {};
-            desk.Read(c->hpro, table.DiaChiMucTieu, bytes);
-            const auto id = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (bytes[3] << 24);
+            const auto id = gameaccess::ReadLong(desk, c->hpro, table.DiaChiMucTieu);
             std::string what;
             for (const auto& client : clients) {
                 if (client->Window() != c->Hwnd) {

@@ -46,6 +46,15 @@ class CombatFixture : public rostertest::RosterFixture {
         return values;
     }
 
+    // The ids written as the target, in order.
+    std::vector<std::int32_t> TargetIdsWritten() const {
+        std::vector<std::int32_t> ids;
+        for (const auto v : WritesAt(table.DiaChiMucTieu)) {
+            ids.push_back(static_cast<std::int32_t>(v));
+        }
+        return ids;
+    }
+
     platform::sim::SimValueWriter writer;
     platform::sim::SimDesktopInput input;
     std::unique_ptr<automation::combat::CombatAutomations> combat;

@@ -139,11 +139,7 @@ TEST_P(NearestMonsterTest, ModesAndTheDistanceRules) {
         writer.ClearWrites();
         const auto result = PKFight().AutoFightMogNear(1, client.Window(), record->hpro, c.enable, c.mode);
         EXPECT_EQ(result, c.written.empty() ? 0 : 1);
-        std::vector<std::int32_t> written;
-        for (const auto v : WritesAt(table.DiaChiMucTieu)) {
-            written.push_back(static_cast<std::int32_t>(v));
-        }
-        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(TargetIdsWritten(), c.written);
         if (!c.written.empty()) {
             EXPECT_EQ(client.Client().Get32(table.DiaChiMucTieu),
                       static_cast<std::uint32_t>(c.written.back()));
@@ -219,11 +215,7 @@ TEST_P(ListedTargetTest, NearestNpcAndNamedObjects) {
         SCOPED_TRACE(c.name);
         writer.ClearWrites();
         EXPECT_EQ(c.call(), c.written.empty() ? 0 : 1);
-        std::vector<std::int32_t> written;
-        for (const auto v : WritesAt(table.DiaChiMucTieu)) {
-            written.push_back(static_cast<std::int32_t>(v));
-        }
-        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(TargetIdsWritten(), c.written);
     }
 }
 
