@@ -11,24 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "automation/combat/dot_phao_clss.h"
-#include "builds/edition.h"
+#include "app/sim_program.h"
 #include "core/tcvn3.h"
 #include "gameaccess/game_client.h"
 #include "gameaccess/read_process.h"
 #include "platform/sim/sim_desktop.h"
-#include "platform/sim/sim_desktop_input.h"
 #include "platform/sim/sim_files.h"
-#include "platform/sim/sim_privileges.h"
 #include "platform/sim/sim_secrets.h"
-#include "platform/sim/sim_value_writer.h"
-#include "roster/so2game_list.h"
 #include "settings/account_file.h"
-#include "settings/global_tables.h"
 #include "sim/scenario.h"
 #include "sim/sim_client_host.h"
-#include "ui/forms/form.h"
-#include "ui/main/dravik.h"
 
 namespace {
 
@@ -100,8 +92,6 @@ int main(int argc, char** argv) {
 
     platform::sim::SimDesktop desk;
     desk.SetLocalTime({2026, 12, 15, 2, 8, 0, 0});
-    platform::sim::SimPrivileges privileges;
-    platform::sim::SimValueWriter valueWriter(desk);
     platform::sim::TestSecretProtector secrets;
     const auto folder =
         std::filesystem::temp_directory_path() / ("quorlin-demo-" + std::to_string(::getpid()));
@@ -121,16 +111,10 @@ int main(int argc, char** argv) {
         clients.push_back(std::make_unique<sim::SimClientProcess>(desk, *parsed.scenario));
     }
 
-    // The program's start: the table first, then the global defaults, the Save folders, the roster.
-    const auto& edition = builds::Edition2020();
-    builds::BangDiaChiGame table;
-    builds::CapNhatDiaChiGame(edition, table);
-    settings::GlobalSettings globals;
-    settings::LoadCauHinhMacDinh(globals);
-    for (const char* dir : {"Save", "Save\\ThayDo2", "Save\\DanhSachBan", "Save\\DanhSachThu",
-                            "Save\\Settings", "Save\\Settings2", "Save\\User"}) {
-        files.CreateFolder(dir);
-    }
+    app::SimProgram program(desk, builds::Edition2020(), &files, &secrets);
+    auto& roster = program.roster;
+    auto& window = program.window;
+    const auto& table = program.table;
     const auto toGame = [](const std::string& utf8) { return core::tcvn3::FromUtf8(utf8).value_or(utf8); };
     sim::SimClientProcess* accountClient = nullptr;
     if (!options.accountName.empty()) {
@@ -155,33 +139,19 @@ int main(int argc, char** argv) {
         }
     }
 
-    auto platform = desk.AsPlatform();
-    platform.privileges = &privileges;
-    platform.valueWriter = &valueWriter;
-    platform.files = &files;
-    platform.secrets = &secrets;
-    roster::RosterContext context{platform, edition, table, globals};
-    ui::forms::FormHost host(&desk);
-    ui::main::Dravik window(host, context);
-    roster::So2gameList roster(context);
-    window.SetRoster(&roster);
-    context.mainWindow = &window;
-    platform::sim::SimDesktopInput input(desk);
-    context.platform.input = &input;
-    automation::combat::CombatAutomations automations(context, roster);
-    context.automations = &automations;
+    auto& input = program.input;
+    program.context.loadDangNhap = [&](int row, std::string_view name) {
+        if (auto c = roster.Item(row)) {
+            settings::LoadDangNhap(files, secrets, c->Vabotaikhoan(), name);
+        }
+    };
     if (accountClient != nullptr) {
         // The user's cursor rests over that game's window, so the re-login may click there.
         input.PlaceWindow(accountClient->Window(), {0, 0, 800, 600});
         input.PutCursor({400, 300});
     }
-    context.loadDangNhap = [&](int row, std::string_view name) {
-        if (auto c = roster.Item(row)) {
-            settings::LoadDangNhap(files, secrets, c->Vabotaikhoan(), name);
-        }
-    };
     window.Form().Show();
-    roster.Setenable(true);
+    program.Start();
 
     std::size_t postsShown = 0;
     auto printKeys = [&] {

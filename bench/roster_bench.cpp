@@ -6,16 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "automation/combat/dot_phao_clss.h"
-#include "builds/edition.h"
+#include "app/sim_program.h"
 #include "platform/sim/sim_desktop.h"
-#include "platform/sim/sim_privileges.h"
-#include "platform/sim/sim_value_writer.h"
-#include "roster/so2game_list.h"
-#include "settings/global_tables.h"
 #include "sim/sim_client_host.h"
-#include "ui/forms/form.h"
-#include "ui/main/dravik.h"
 
 namespace {
 
@@ -53,35 +46,22 @@ void BM_RosterTicks(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         platform::sim::SimDesktop desk;
-        platform::sim::SimPrivileges privileges;
         std::vector<std::unique_ptr<sim::SimClientProcess>> processes;
         for (int k = 0; k < clients; ++k) {
             processes.push_back(std::make_unique<sim::SimClientProcess>(desk, Character(k)));
         }
-        builds::BangDiaChiGame table;
-        builds::CapNhatDiaChiGame(builds::Edition2020(), table);
-        settings::GlobalSettings globals;
-        settings::LoadCauHinhMacDinh(globals);
-        platform::sim::SimValueWriter writer(desk);
-        auto p = desk.AsPlatform();
-        p.privileges = &privileges;
-        p.valueWriter = &writer;
-        roster::RosterContext context{p, builds::Edition2020(), table, globals};
-        ui::forms::FormHost host(&desk);
-        ui::main::Dravik window(host, context);
-        roster::So2gameList roster(context);
-        window.SetRoster(&roster);
-        context.mainWindow = &window;
-        automation::combat::CombatAutomations automations(context, roster);
+        app::SimProgram program(desk, builds::Edition2020());
+        auto& roster = program.roster;
         if (routines) {
             // Every character targets the nearest monster and follows by name each second.
-            context.automations = &automations;
-            context.KhoiDongXong = 1;
+            program.context.KhoiDongXong = 1;
+        } else {
+            program.context.automations = nullptr;
         }
         desk.ResetTraffic();
         state.ResumeTiming();
 
-        roster.Setenable(true);
+        program.Start();
         if (routines) {
             for (int k = 1; k <= roster.count(); ++k) {
                 roster.Item(k)->FunctionCls().chkdanhquaingoaithanh = 1;
