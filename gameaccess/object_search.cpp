@@ -9,6 +9,7 @@
 #include "core/tcvn3.h"
 #include "gameaccess/character_readers.h"
 #include "gameaccess/hook_commands.h"
+#include "gameaccess/nearest.h"
 #include "gameaccess/object_readers.h"
 #include "settings/global_tables.h"
 #include "settings/records.h"
@@ -44,28 +45,6 @@ bool KieuIs(const Candidate& o, std::int16_t a, std::int16_t b) {
 }
 bool Alive(const Candidate& o) {
     return o.trangThai != kTrangThaiChet;
-}
-
-// The running minimum of the nearest-object searches: it starts at 0, which means none, and takes
-// a candidate while it is still 0 or when the candidate is strictly nearer. So the first found wins
-// a tie and a candidate at distance 0 gives way to the next one.
-struct Nearest {
-    std::int32_t best = 0;
-    GameAddress object = 0;
-    bool any = false;
-
-    void Offer(std::int32_t d, GameAddress candidate) {
-        any = true;
-        if (best == 0 || d < best) {
-            best = d;
-            object = candidate;
-        }
-    }
-    bool Found() const { return best >= 1; }
-};
-
-std::int32_t DistanceTo(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-    return core::NarrowClamped<std::int32_t>(core::Distance(x1, y1, x2, y2));
 }
 
 bool NameIn(const core::GameText& name,

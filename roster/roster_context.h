@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "builds/edition.h"
+#include "gameaccess/game_access.h"
 #include "gameaccess/game_client.h"
 #include "platform/platform.h"
 #include "roster/automation_routines.h"
@@ -39,6 +40,8 @@ struct RosterContext {
 
     // 0 at start; the main window's three-second timer sets it to 1; re-login waits for it.
     std::int32_t KhoiDongXong = 0;
+    // The game actions' module-level values (pick-up list, last found point), one for the program.
+    gameaccess::GameActionState actionState;
 };
 
 }  // namespace roster

@@ -245,11 +245,7 @@ void SimClient::LayOutCharacter() {
     }
 
     for (const auto& s : m_scenario.statics) {
-        for (const auto& e : builds::kBangDiaChiGameEntries) {
-            if (e.name == s.entry) {
-                Put32(t.*(e.member), s.value);
-            }
-        }
+        SetStatic(s.entry, s.value);
     }
     for (const auto& s : m_scenario.texts) {
         for (const auto& e : builds::kBangDiaChiGameEntries) {
@@ -437,6 +433,11 @@ void SimClient::OnMessage(std::uint32_t message, std::uint64_t wParam, std::int6
         case msg::kKeyDown:
             AddEvent({ClientEvent::Kind::Key, "keydown", value, lParam, {}});
             if (wParam == game::kEnter) {
+                if (m_chatOpen) {
+                    m_chatLines.push_back(std::move(m_chatTyped));
+                }
+                m_chatOpen = !m_chatOpen;
+                m_chatTyped.clear();
                 OnEnter();
             }
             return;
@@ -445,6 +446,9 @@ void SimClient::OnMessage(std::uint32_t message, std::uint64_t wParam, std::int6
             return;
         case msg::kChar:
             AddEvent({ClientEvent::Kind::Key, "char", value, lParam, {}});
+            if (m_chatOpen) {
+                m_chatTyped.push_back(static_cast<char>(wParam & 0xFF));
+            }
             return;
         case msg::kMouseMove:
             AddEvent({ClientEvent::Kind::Mouse, "mousemove", value, lParam, {}});
@@ -597,6 +601,36 @@ void SimClient::SetPosition(std::int32_t x, std::int32_t y) {
 void SimClient::SetHP(std::int32_t hp) {
     m_scenario.character.hp = hp;
     Put32(m_addresses.statsBlock + Table().OffHP, static_cast<std::uint32_t>(hp));
+}
+
+void SimClient::SetMP(std::int32_t mp) {
+    m_scenario.character.mp = mp;
+    Put32(m_addresses.statsBlock + Table().OffMP, static_cast<std::uint32_t>(mp));
+}
+
+void SimClient::SetStamina(std::int32_t stamina) {
+    m_scenario.character.stamina = stamina;
+    Put32(m_addresses.blockNV + Table().OffTheLuc, static_cast<std::uint32_t>(stamina));
+}
+
+void SimClient::SetState(std::uint8_t state) {
+    m_scenario.character.state = state;
+    Put8(m_addresses.blockNV + Table().OffTrangThai, state);
+}
+
+void SimClient::SetFightByte(std::uint8_t value) {
+    m_scenario.character.fightByte = value;
+    Put8(m_addresses.blockNVVabo + Table().OffFightBlockNVVabo, value);
+}
+
+bool SimClient::SetStatic(std::string_view entry, std::uint32_t value) {
+    for (const auto& e : builds::kBangDiaChiGameEntries) {
+        if (e.name == entry) {
+            Put32(Table().*(e.member), value);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace sim

@@ -85,6 +85,12 @@ class SimClient {
     void Disconnect(std::uint8_t stage = 3);
     void SetPosition(std::int32_t x, std::int32_t y);
     void SetHP(std::int32_t hp);
+    void SetMP(std::int32_t mp);
+    void SetStamina(std::int32_t stamina);
+    void SetState(std::uint8_t state);      // 5: dead
+    void SetFightByte(std::uint8_t value);  // the counter byte of the second block
+    // The Long at a table entry, by the entry's name (a game flag); false for an unknown name.
+    bool SetStatic(std::string_view entry, std::uint32_t value);
     // Lays State().dialog out again after a change (opened, closed, other options).
     void RefreshDialog() { LayOutDialog(); }
 
@@ -98,6 +104,9 @@ class SimClient {
     void AddEvent(ClientEvent event);
     const std::vector<std::int32_t>& TargetWrites() const { return m_targetWrites; }
     const std::vector<std::int32_t>& FollowWrites() const { return m_followWrites; }
+    // The lines typed into the chat: an Enter opens the chat box, the characters typed then and
+    // the next Enter make one line (the Down between them picks the channel and types nothing).
+    const std::vector<core::GameText>& ChatLines() const { return m_chatLines; }
     std::uint8_t LoginStage() const { return m_scenario.login.stage; }
 
     // Typed access to the client's own memory (0 / "" where it cannot be read).
@@ -146,6 +155,9 @@ class SimClient {
     std::vector<Watch> m_watches;
     std::vector<std::int32_t> m_targetWrites;
     std::vector<std::int32_t> m_followWrites;
+    bool m_chatOpen = false;
+    core::GameText m_chatTyped;
+    std::vector<core::GameText> m_chatLines;
 };
 
 }  // namespace sim

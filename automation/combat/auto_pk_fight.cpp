@@ -1,6 +1,7 @@
 #include "automation/combat/auto_pk_fight.h"
 
 #include "core/checked.h"
+#include "gameaccess/nearest.h"
 #include "gameaccess/object_readers.h"
 
 namespace automation::combat {
@@ -66,10 +67,9 @@ std::uint8_t AutoPKFight::AutoFightMogNear(std::int32_t index,
     // would measure from the map's corner: it measures from the character itself instead.
     const bool ownPosition = m_ctx.edition.anchorFromTable() && m_ctx.table.DiaChiToaDoX1 == 0;
 
-    std::int64_t best = 0;
-    gameaccess::MaybeAddress target;
+    gameaccess::Nearest nearest;
     for (std::int32_t i = 1; i <= kNearScan.count; ++i) {
-        const gameaccess::MaybeAddress object = gameaccess::DocDiaChiDoiTuong(c, kNearScan.Offset(i));
+        const gameaccess::GameAddress object = gameaccess::DocDiaChiDoiTuong(c, kNearScan.Offset(i));
         const core::GameText name = gameaccess::DocTenDoiTuong(c, object);
         const std::int32_t x1 = gameaccess::DocToaDoX1DoiTuong(c, object);
         bool named = false;
@@ -100,17 +100,12 @@ std::uint8_t AutoPKFight::AutoFightMogNear(std::int32_t index,
         const std::int32_t y1 = gameaccess::DocToaDoY1DoiTuong(c, object);
         const std::int64_t ax = ownPosition ? record->NhanVatToadoX : record->NhanVatToaDoX1;
         const std::int64_t ay = ownPosition ? record->NhanVatToaDoY : record->NhanVatToaDoY1;
-        const std::int64_t d = core::Distance(x1, y1, ax, ay);
-        // A best of 0 holds nothing yet, so a candidate at distance 0 gives way to the next one.
-        if (best == 0 || d < best) {
-            target = object;
-            best = d;
-        }
+        nearest.Offer(gameaccess::DistanceTo(x1, y1, ax, ay), object);
     }
-    if (best < 1) {
+    if (!nearest.Found()) {
         return 0;
     }
-    const auto id = gameaccess::DocIdDoiTuongSo(c, target);
+    const auto id = gameaccess::DocIdDoiTuongSo(c, nearest.object);
     m_ctx.platform.valueWriter->WriteMem(Hwnd, m_ctx.table.DiaChiMucTieu, static_cast<std::uint32_t>(id));
     return 1;
 }

@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "platform/types.h"
+#include "roster/game_action_access.h"
 #include "roster/so2game_list.h"
 
 namespace automation::combat {
 
 class AutoPKFight {
   public:
-    AutoPKFight(roster::RosterContext& context, roster::So2gameList& roster)
-        : m_ctx(context), m_roster(roster) {}
+    AutoPKFight(roster::RosterContext& context,
+                roster::So2gameList& roster,
+                roster::GameActionAccess& actions)
+        : m_ctx(context), m_roster(roster), m_actions(actions) {}
     virtual ~AutoPKFight() = default;
 
     // Starts the school-skill fight with fixed arguments when enable is not 0.
@@ -47,8 +50,12 @@ class AutoPKFight {
                                  std::int32_t searchMode);
 
   private:
+    // What the hook senders and game actions take, built afresh for each call.
+    gameaccess::GameAccess Game() { return m_actions.Game(); }
+
     roster::RosterContext& m_ctx;
     roster::So2gameList& m_roster;
+    roster::GameActionAccess& m_actions;
 };
 
 }  // namespace automation::combat

@@ -14,8 +14,11 @@ namespace automation::combat {
 
 class DotPhaoClss {
   public:
-    DotPhaoClss(roster::RosterContext& context, roster::So2gameList& roster, AutoPKFight& pkFight)
-        : m_ctx(context), m_roster(roster), m_pkFight(pkFight) {}
+    DotPhaoClss(roster::RosterContext& context,
+                roster::So2gameList& roster,
+                AutoPKFight& pkFight,
+                roster::GameActionAccess& actions)
+        : m_ctx(context), m_roster(roster), m_pkFight(pkFight), m_actions(actions) {}
 
     // Acts once on the login screen the client shows: server choice (stage 3), account and
     // password (stage 2), character selection (stage 0); nothing in the game (stage 1).
@@ -63,18 +66,24 @@ class DotPhaoClss {
                              std::int32_t kind);
     void PostEnter(platform::WindowId Hwnd, std::uint32_t message);
     bool CursorOverGame(platform::WindowId Hwnd);
+    // What the hook senders and game actions take, built afresh for each call.
+    gameaccess::GameAccess Game() { return m_actions.Game(); }
 
     roster::RosterContext& m_ctx;
     roster::So2gameList& m_roster;
     AutoPKFight& m_pkFight;
+    roster::GameActionAccess& m_actions;
 };
 
 // The tick's routines, as the roster calls them.
 class CombatAutomations final : public roster::CharacterAutomations {
   public:
     CombatAutomations(roster::RosterContext& context, roster::So2gameList& roster)
-        : m_pkFight(context, roster), m_dotPhao(context, roster, m_pkFight) {}
+        : m_actions(context, roster),
+          m_pkFight(context, roster, m_actions),
+          m_dotPhao(context, roster, m_pkFight, m_actions) {}
 
+    // The single instances the other automations call.
     DotPhaoClss& ObjDotPhaoClss() { return m_dotPhao; }
     AutoPKFight& ObjAutoPKFight() { return m_pkFight; }
 
@@ -125,6 +134,7 @@ class CombatAutomations final : public roster::CharacterAutomations {
     }
 
   private:
+    roster::GameActionAccess m_actions;  // shared by both classes; declared first, built first
     AutoPKFight m_pkFight;
     DotPhaoClss m_dotPhao;
 };

@@ -1,13 +1,16 @@
-// The roster fixture with the real tick routines, a recording value writer and a simulated mouse.
+// The roster fixture with the real tick routines, a recording value writer, a simulated mouse and
+// a hook component in every attached client.
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "automation/combat/dot_phao_clss.h"
 #include "platform/sim/sim_desktop_input.h"
 #include "platform/sim/sim_value_writer.h"
+#include "sim/hook_component.h"
 #include "sim/sim_client_host.h"
 #include "tests/roster/roster_fixture.h"
 
@@ -30,10 +33,28 @@ class CombatFixture : public rostertest::RosterFixture {
     sim::SimClientProcess& Attach(sim::Scenario scenario) {
         scenario.edition = m_edition.edition;
         clients.push_back(std::make_unique<sim::SimClientProcess>(desk, std::move(scenario)));
+        hooks.push_back(std::make_unique<sim::HookComponent>(table));
+        clients.back()->Client().SetHookSink(hooks.back().get());
         list->Setenable(true);
         desk.AdvanceTime(std::chrono::milliseconds(1000));
         return *clients.back();
     }
+
+    // The hook component of an attached client, and the commands it decoded, in order.
+    sim::HookComponent& Hook(const sim::SimClientProcess& client) {
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            if (clients[i].get() == &client) {
+                return *hooks[i];
+            }
+        }
+        throw std::logic_error("not a client of this fixture");
+    }
+    const std::vector<sim::HookCall>& Commands(const sim::SimClientProcess& client) {
+        return Hook(client).Commands();
+    }
+
+    // Delivers what was posted and lets the clients pump once, without reaching a state tick.
+    void Pump() { desk.AdvanceTime(std::chrono::milliseconds(sim::SimClient::kPumpIntervalMs)); }
 
     // The values written at one table address, in order.
     std::vector<std::uint32_t> WritesAt(std::uint32_t address) const {
@@ -58,6 +79,7 @@ class CombatFixture : public rostertest::RosterFixture {
     platform::sim::SimValueWriter writer;
     platform::sim::SimDesktopInput input;
     std::unique_ptr<automation::combat::CombatAutomations> combat;
+    std::vector<std::unique_ptr<sim::HookComponent>> hooks;  // one a client, in the same order; outlive them
     std::vector<std::unique_ptr<sim::SimClientProcess>> clients;
 };
 

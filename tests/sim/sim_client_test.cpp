@@ -232,6 +232,43 @@ TEST_F(SimClientTest, NoticesTargetAndFollowWrites) {
                                                  "write DiaChiMucTieuTheoSau 4103"}));
 }
 
+TEST_F(SimClientTest, TypedCharactersBetweenTwoEntersMakeOneChatLine) {
+    Start(Parse(Fixture("hero_2020.scn")));
+    const auto chars = [&](std::string_view text) {
+        for (const char c : text) {
+            Post(platform::msg::kChar, static_cast<unsigned char>(c), 0);
+        }
+    };
+    chars("lost");  // typed with the chat box closed: no line
+    Enter();
+    Post(platform::msg::kKeyDown, 40);  // Down chooses the channel and types nothing
+    chars("Xin ch\xb5o");
+    Enter();
+    Enter();
+    Enter();  // an empty line
+    EXPECT_EQ(Client().ChatLines(), (std::vector<core::GameText>{"Xin ch\xb5o", ""}));
+}
+
+TEST_F(SimClientTest, RunTimeSettersReachTheReaders) {
+    Start(Parse(Fixture("hero_2020.scn")));
+    const auto& t = Table();
+    Client().SetMP(77);
+    Client().SetStamina(33);
+    Client().SetState(5);
+    Client().SetFightByte(12);
+    EXPECT_TRUE(Client().SetStatic("DiaChiCoHoiSinh", 1));
+    EXPECT_FALSE(Client().SetStatic("NoSuchEntry", 1));
+    const auto r = Reader();
+    const auto nv = gameaccess::DocBlockNV(r);
+    ASSERT_TRUE(nv);
+    EXPECT_EQ(gameaccess::DocMP(r), 77);
+    EXPECT_EQ(gameaccess::ReadLong(desk, hpro, *nv + t.OffTheLuc), 33);
+    EXPECT_EQ(gameaccess::ReadByte(desk, hpro, *nv + t.OffTrangThai), 5);
+    EXPECT_EQ(gameaccess::DocByteVabo5E8(r), 12);
+    EXPECT_EQ(gameaccess::CoHopHoiSinh(r), 1);
+    EXPECT_EQ(Client().State().character.state, 5);
+}
+
 class RecordingSink final : public sim::HookCommandSink {
   public:
     void OnHookMessage(sim::SimClient& client, std::uint64_t wParam, std::int64_t lParam) override {
