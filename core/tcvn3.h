@@ -64,8 +64,11 @@ constexpr char32_t DecodeByte(std::uint8_t byte) {
     return cp == 0 ? char32_t{0xFFFD} : cp;
 }
 
-// Reads one UTF-8 sequence at `pos`, advancing it; nothing on a malformed sequence.
+// Reads one UTF-8 sequence at `pos`, advancing it; nothing on a malformed sequence (a stray or
+// missing continuation byte, an overlong form, a surrogate, a code point above U+10FFFF).
 constexpr std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
+    // The smallest code point each length may carry: anything below has a shorter form.
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(s[pos]);
     int extra = 0;
     char32_t cp = 0;
@@ -92,6 +95,9 @@ constexpr std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos)
             return std::nullopt;
         }
         cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        return std::nullopt;
     }
     pos += static_cast<std::size_t>(extra) + 1;
     return cp;

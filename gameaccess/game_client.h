@@ -58,8 +58,13 @@ inline core::GameText S(const GameClient& c, MaybeAddress a, std::size_t length)
     return a ? ReadString(c.memory, c.hpro, *a, length) : core::GameText();
 }
 
-// The Long at `a`, then the address it holds plus `offset`: one hop of a pointer chain.
+// The Long at `a`, then the address it holds plus `offset`: one hop of a pointer chain. A hop
+// from nothing gives nothing, so a chain that overflowed once stays nothing to its end; a read
+// that fails gives 0, and the chain goes on from 0.
 inline MaybeAddress Hop(const GameClient& c, MaybeAddress a, std::int64_t offset) {
+    if (!a) {
+        return std::nullopt;
+    }
     return At(static_cast<std::int64_t>(L(c, a)), offset);
 }
 

@@ -150,44 +150,77 @@ std::int64_t KhoangCachGanNhat(const GameClient& c, std::int32_t x, std::int32_t
     return result;
 }
 
-bool KhopMau(std::string_view text, std::string_view pattern) {
-    if (pattern.empty()) {
-        return text.empty();
+namespace {
+
+// What the pattern element at `p` (not a "*") makes of the text byte `t`.
+enum class Element { kTakes, kRefuses, kUnclosed };
+
+Element MatchElement(std::string_view pattern, std::size_t& p, char t) {
+    const char ch = pattern[p];
+    if (ch == '?') {
+        ++p;
+        return Element::kTakes;
     }
-    const char p = pattern.front();
-    if (p == '*') {
-        // Any run, the empty one included: try every split.
-        for (std::size_t skip = 0; skip <= text.size(); ++skip) {
-            if (KhopMau(text.substr(skip), pattern.substr(1))) {
-                return true;
-            }
-        }
-        return false;
+    if (ch == '#') {
+        ++p;
+        return IsDigit(t) ? Element::kTakes : Element::kRefuses;
     }
-    if (text.empty()) {
-        return false;
-    }
-    const char t = text.front();
-    if (p == '?') {
-        return KhopMau(text.substr(1), pattern.substr(1));
-    }
-    if (p == '#') {
-        return IsDigit(t) && KhopMau(text.substr(1), pattern.substr(1));
-    }
-    if (p == '[') {
-        const auto close = pattern.find(']', 1);
+    if (ch == '[') {
+        const auto close = pattern.find(']', p + 1);
         if (close == std::string_view::npos) {
-            return false;  // an unclosed list matches nothing
+            return Element::kUnclosed;
         }
-        std::string_view list = pattern.substr(1, close - 1);
+        std::string_view list = pattern.substr(p + 1, close - p - 1);
         const bool negate = !list.empty() && list.front() == '!';
         if (negate) {
             list.remove_prefix(1);
         }
-        const bool inList = list.find(t) != std::string_view::npos;
-        return inList != negate && KhopMau(text.substr(1), pattern.substr(close + 1));
+        p = close + 1;
+        return (list.find(t) != std::string_view::npos) != negate ? Element::kTakes : Element::kRefuses;
     }
-    return t == p && KhopMau(text.substr(1), pattern.substr(1));
+    ++p;
+    return t == ch ? Element::kTakes : Element::kRefuses;
+}
+
+}  // namespace
+
+bool KhopMau(std::string_view text, std::string_view pattern) {
+    // Every element but "*" takes exactly one byte, so on a mismatch only the latest "*" needs to
+    // take one byte more: the splits an earlier "*" could try are covered by the later one. That
+    // keeps the test linear in practice (at worst text times pattern) and without recursion.
+    constexpr std::size_t kNoStar = std::string_view::npos;
+    std::size_t t = 0;
+    std::size_t p = 0;
+    std::size_t afterStar = kNoStar;  // the pattern position just after the latest "*"
+    std::size_t starText = 0;         // where the text stood when that "*" began its run
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            afterStar = ++p;
+            starText = t;
+            continue;
+        }
+        if (p < pattern.size()) {
+            std::size_t next = p;
+            const Element e = MatchElement(pattern, next, text[t]);
+            if (e == Element::kUnclosed) {
+                return false;  // an unclosed list matches nothing, so no split can get past it
+            }
+            if (e == Element::kTakes) {
+                p = next;
+                ++t;
+                continue;
+            }
+        }
+        if (afterStar == kNoStar) {
+            return false;
+        }
+        p = afterStar;
+        t = ++starText;
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
 }
 
 std::int32_t TimDoiTuongTheoTen(const GameClient& c, std::string_view pattern) {

@@ -3,7 +3,10 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
+#include <type_traits>
+#include <utility>
 
 #include "core/tcvn3.h"
 
@@ -86,6 +89,8 @@ std::optional<Line> Tokenize(std::string_view text, std::string& error) {
     return line;
 }
 
+// A decimal or 0x-hexadecimal number with at most one leading "-"; nothing for anything else,
+// a second sign or a sign after "0x" included, and for a value outside 64 bits.
 std::optional<std::int64_t> ParseNumber(std::string_view s) {
     bool negative = false;
     if (!s.empty() && s.front() == '-') {
@@ -97,12 +102,31 @@ std::optional<std::int64_t> ParseNumber(std::string_view s) {
         base = 16;
         s.remove_prefix(2);
     }
-    std::int64_t v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
+    // The magnitude as an unsigned number, which takes no sign of its own.
+    std::uint64_t magnitude = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude, base);
     if (ec != std::errc() || end != s.data() + s.size() || s.empty()) {
         return std::nullopt;
     }
-    return negative ? -v : v;
+    constexpr auto kMost = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (!negative) {
+        return magnitude <= kMost ? std::optional<std::int64_t>(static_cast<std::int64_t>(magnitude))
+                                  : std::nullopt;
+    }
+    if (magnitude > kMost + 1) {
+        return std::nullopt;
+    }
+    // -(2^63) has no positive counterpart: form it without negating.
+    return magnitude == kMost + 1 ? std::numeric_limits<std::int64_t>::min()
+                                  : -static_cast<std::int64_t>(magnitude);
+}
+
+// "from A to B" for the values a field of type T holds.
+template <typename T>
+std::string RangeOf() {
+    using Wide = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
+    return "from " + std::to_string(static_cast<Wide>(std::numeric_limits<T>::min())) + " to " +
+           std::to_string(static_cast<Wide>(std::numeric_limits<T>::max()));
 }
 
 // Reads the fields of one record into their places; the first fault ends it.
@@ -110,9 +134,16 @@ class Reader {
   public:
     explicit Reader(std::string& error) : m_error(error) {}
 
+    // A value that does not fit the field is refused, never wrapped into it.
     template <typename T>
     void Number(std::string_view key, T& out) {
-        m_numbers[std::string(key)] = [&out](std::int64_t v) { out = static_cast<T>(v); };
+        m_numbers[std::string(key)] = [&out](std::int64_t v) {
+            if (!std::in_range<T>(v)) {
+                return RangeOf<T>();
+            }
+            out = static_cast<T>(v);
+            return std::string();
+        };
     }
     void Text(std::string_view key, core::GameText& out) {
         m_texts[std::string(key)] = [&out](core::GameText t) { out = std::move(t); };
@@ -122,8 +153,12 @@ class Reader {
     }
     void Pair(std::string_view key, std::int32_t& a, std::int32_t& b) {
         m_pairs[std::string(key)] = [&a, &b](std::int64_t x, std::int64_t y) {
+            if (!std::in_range<std::int32_t>(x) || !std::in_range<std::int32_t>(y)) {
+                return RangeOf<std::int32_t>();
+            }
             a = static_cast<std::int32_t>(x);
             b = static_cast<std::int32_t>(y);
+            return std::string();
         };
     }
 
@@ -140,7 +175,9 @@ class Reader {
                 if (!v) {
                     return Fail(f.key + " needs a number, not \"" + f.value + "\"");
                 }
-                n->second(*v);
+                if (const auto range = n->second(*v); !range.empty()) {
+                    return Fail(f.key + " needs a number " + range + ", not " + f.value);
+                }
             } else if (auto p = m_pairs.find(f.key); p != m_pairs.end()) {
                 const auto comma = f.value.find(',');
                 const auto a = ParseNumber(std::string_view(f.value).substr(0, comma));
@@ -150,7 +187,9 @@ class Reader {
                 if (!a || !b) {
                     return Fail(f.key + " needs two numbers a,b");
                 }
-                p->second(*a, *b);
+                if (const auto range = p->second(*a, *b); !range.empty()) {
+                    return Fail(f.key + " needs two numbers " + range);
+                }
             } else {
                 return Fail("unknown key " + f.key + " in " + line.word);
             }
@@ -164,9 +203,10 @@ class Reader {
         return false;
     }
     std::string& m_error;
-    std::map<std::string, std::function<void(std::int64_t)>> m_numbers;
+    // Each gives "" when it stored the value, else the range the value missed.
+    std::map<std::string, std::function<std::string(std::int64_t)>> m_numbers;
     std::map<std::string, std::function<void(core::GameText)>> m_texts;
-    std::map<std::string, std::function<void(std::int64_t, std::int64_t)>> m_pairs;
+    std::map<std::string, std::function<std::string(std::int64_t, std::int64_t)>> m_pairs;
 };
 
 bool ApplyLine(Scenario& s, const Line& line, std::string& error) {

@@ -38,10 +38,46 @@ TEST(Tcvn3, RefusesWhatItLacks) {
         "\xC3",              // truncated UTF-8
         "a\xFFz",            // not UTF-8
         "\xF0\x9F\x98\x80",  // outside the basic plane
+        "\xC0\x80",          // overlong zero byte
+        "a\xC0\xA2",         // overlong double quote
+        "\xE0\x80\xAF",      // overlong "/"
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(tcvn3::FromUtf8(text).has_value());
+    }
+}
+
+TEST(Tcvn3, Utf8ReaderTakesOnlyShortestFormsOfScalarValues) {
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        std::optional<char32_t> cp;
+    };
+    const Case cases[] = {
+        {"overlong zero byte", "\xC0\x80", std::nullopt},
+        {"overlong double quote", "\xC0\xA2", std::nullopt},
+        {"overlong DEL", "\xC1\xBF", std::nullopt},
+        {"overlong slash in three", "\xE0\x80\xAF", std::nullopt},
+        {"overlong U+07FF", "\xE0\x9F\xBF", std::nullopt},
+        {"overlong quote in four", "\xF0\x80\x80\xA2", std::nullopt},
+        {"overlong U+FFFF", "\xF0\x8F\xBF\xBF", std::nullopt},
+        {"first surrogate", "\xED\xA0\x80", std::nullopt},
+        {"last surrogate", "\xED\xBF\xBF", std::nullopt},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
+        {"U+0080", "\xC2\x80", U'\u0080'},
+        {"U+07FF", "\xDF\xBF", U'\u07FF'},
+        {"U+0800", "\xE0\xA0\x80", U'\u0800'},
+        {"U+D7FF", "\xED\x9F\xBF", U'\uD7FF'},
+        {"U+E000", "\xEE\x80\x80", U'\uE000'},
+        {"U+10000", "\xF0\x90\x80\x80", U'\U00010000'},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", U'\U0010FFFF'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t pos = 0;
+        EXPECT_EQ(tcvn3::NextUtf8(c.bytes, pos), c.cp);
+        EXPECT_EQ(pos, c.cp ? c.bytes.size() : 0U);
     }
 }
 

@@ -184,6 +184,33 @@ TEST(CharacterReaders, AnEmptyTableReadsNothing) {
     EXPECT_EQ(gameaccess::DocToaDoX(c), 0);
 }
 
+TEST(CharacterReaders, AChainThatOverflowsPartWayGivesNothing) {
+    struct Case {
+        const char* name;
+        std::uint32_t root;  // the Long at the chain's root
+        std::optional<gameaccess::GameAddress> blockNV;
+    };
+    const Case cases[] = {
+        // 0x80000000 reads as 0x7FFFFFFF, and the first hop's +20 leaves the Long range.
+        {"smallest Long", 0x80000000U, std::nullopt},
+        {"first hop overflows", 0x7FFFFFF0U, std::nullopt},
+        // Unreadable hops read 0, and the chain goes on from 0 to the last offset.
+        {"failed reads", 0x10U, gameaccess::character_layout::kBlockNVInChain},
+    };
+    for (const auto edition : kBothEditions) {
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(testing_support::EditionName(edition)) + " " + k.name);
+            ReaderFixture f(Hero(edition));
+            const auto c = f.Client();
+            const std::uint8_t bytes[4] = {
+                static_cast<std::uint8_t>(k.root), static_cast<std::uint8_t>(k.root >> 8),
+                static_cast<std::uint8_t>(k.root >> 16), static_cast<std::uint8_t>(k.root >> 24)};
+            ASSERT_EQ(f.desk.Write(f.hpro, c.table.DiaChiGocBlockNV, bytes), 4U);
+            EXPECT_EQ(gameaccess::DocBlockNV(c), k.blockNV);
+        }
+    }
+}
+
 TEST(MaMonPhai, WholeCodesOnly) {
     struct Case {
         std::int32_t code;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <random>
 #include <set>
 
 #include "core/tcvn3.h"
+#include "tests/gameaccess/pattern_reference.h"
 #include "tests/gameaccess/reader_fixture.h"
 
 namespace {
@@ -228,11 +231,66 @@ TEST(TimDoiTuongTheoTen, PatternRules) {
         {"Soi", "S[oi", false},
         {"abcabc", "*b*c", true},
         {"abcab", "*b*c", false},
+        {"abc", "a**c", true},
+        {"abc", "abc*", true},
+        {"ab", "abc*", false},
+        {"aXbXc", "*X*X*", true},
+        {"aXbc", "*X*X*", false},
+        {"x", "[]", false},
+        {"x", "[!]", true},
+        {"]", "[]]", false},
+        {"[", "[[]", true},
+        {"a]", "[!b]]", true},
+        {"Soi", "*[o", false},
+        {"Soi", "*[", false},
+        {"", "[", false},
+        {"", "?", false},
+        {"12", "##", true},
+        {"1a", "##", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " ~ " + c.pattern);
         EXPECT_EQ(gameaccess::KhopMau(c.text, c.pattern), c.matches);
+        EXPECT_EQ(testing_support::ReferenceKhopMau(c.text, c.pattern), c.matches);
     }
+}
+
+TEST(TimDoiTuongTheoTen, PatternTestAgreesWithTheReferenceOnRandomInputs) {
+    // Small alphabets, so that stars, lists and literals meet often.
+    constexpr std::string_view kTextBytes = "ab1]";
+    constexpr std::string_view kPatternBytes = "ab1*?#[]!";
+    std::mt19937 random(31);
+    const auto draw = [&](std::string_view from, std::size_t most) {
+        std::string out(random() % (most + 1), ' ');
+        for (auto& ch : out) {
+            ch = from[random() % from.size()];
+        }
+        return out;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        const auto text = draw(kTextBytes, 8);
+        const auto pattern = draw(kPatternBytes, 8);
+        ASSERT_EQ(gameaccess::KhopMau(text, pattern), testing_support::ReferenceKhopMau(text, pattern))
+            << text << " ~ " << pattern;
+    }
+}
+
+TEST(TimDoiTuongTheoTen, ManyStarsTakeNeitherLongNorDeep) {
+    // Sixteen stars against a 64-byte name that cannot match tried every split of every star: hours.
+    std::string stars;
+    for (int k = 0; k < 16; ++k) {
+        stars += "*a";
+    }
+    stars += "b";
+    const std::string name(64, 'a');
+    // A long run of stars once took one call each, deeper than any stack.
+    const std::string run = std::string(1'000'000, '*') + "x";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(gameaccess::KhopMau(name, stars));
+    EXPECT_TRUE(gameaccess::KhopMau(name + "b", stars));
+    EXPECT_FALSE(gameaccess::KhopMau(name, run));
+    EXPECT_TRUE(gameaccess::KhopMau(name + "x", run));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(TimDoiTuongTheoTen, FirstMatchInStepFourOrder) {

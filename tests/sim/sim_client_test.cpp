@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "core/tcvn3.h"
@@ -76,6 +77,22 @@ TEST(Scenario, RecordsOfEveryKind) {
     EXPECT_EQ(s.character.skill1High, 9);
 }
 
+TEST(Scenario, NumbersAtTheEdgesOfTheirFieldsParse) {
+    const auto s = Parse(
+        "character hp=-2147483648 maxhp=2147483647 state=255 skill2=-2147483648,0x7FFFFFFF\n"
+        "static entry=DiaChiCoHoiSinh value=0xFFFFFFFF\n"
+        "object slot=2048 rank=65535 x=-0x10\n");
+    EXPECT_EQ(s.character.hp, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(s.character.maxHp, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(s.character.state, 255);
+    EXPECT_EQ(s.character.skill2Low, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(s.character.skill2High, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(s.statics[0].value, 0xFFFFFFFFu);
+    ASSERT_EQ(s.objects.size(), 1u);
+    EXPECT_EQ(s.objects[0].rank, 65535);
+    EXPECT_EQ(s.objects[0].x, -16);
+}
+
 TEST(Scenario, FaultsNameTheirLine) {
     struct Case {
         const char* text;
@@ -96,6 +113,24 @@ TEST(Scenario, FaultsNameTheirLine) {
         {"stat offset=4 value=1 width=3\n", "line 1: stat width must be 1, 2 or 4"},
         {"character hp\n", "line 1: expected key=value at \"hp\""},
         {"teleport x=1\n", "line 1: unknown record teleport"},
+        {"character hp=--5\n", "line 1: hp needs a number, not \"--5\""},
+        {"character hp=0x-5\n", "line 1: hp needs a number, not \"0x-5\""},
+        {"character hp=-\n", "line 1: hp needs a number, not \"-\""},
+        {"character hp=+5\n", "line 1: hp needs a number, not \"+5\""},
+        {"\n\ncharacter hp=--9223372036854775808\n",
+         "line 3: hp needs a number, not \"--9223372036854775808\""},
+        {"character hp=9223372036854775808\n", "line 1: hp needs a number, not \"9223372036854775808\""},
+        {"character hp=-9223372036854775809\n", "line 1: hp needs a number, not \"-9223372036854775809\""},
+        {"character hp=-9223372036854775808\n",
+         "line 1: hp needs a number from -2147483648 to 2147483647, not -9223372036854775808"},
+        {"object slot=4294967304\n", "line 1: slot needs a number from 0 to 4294967295, not 4294967304"},
+        {"object slot=-4\n", "line 1: slot needs a number from 0 to 4294967295, not -4"},
+        {"character state=256\n", "line 1: state needs a number from 0 to 255, not 256"},
+        {"object rank=0x10000\n", "line 1: rank needs a number from 0 to 65535, not 0x10000"},
+        {"character hp=2147483648\n",
+         "line 1: hp needs a number from -2147483648 to 2147483647, not 2147483648"},
+        {"character skill1=1,2147483648\n",
+         "line 1: skill1 needs two numbers from -2147483648 to 2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
