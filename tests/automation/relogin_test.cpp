@@ -132,6 +132,92 @@ TEST_P(ReLoginTest, EachStageActsOnceATickWhileItLasts) {
     EXPECT_EQ(client.Client().GetText(table.DiaChiTaiKhoan, 16), "acc-id");
 }
 
+// Stands between the re-login and the desktop: each step it passes on is written down with
+// whether the game window stood topmost at that moment.
+class StepTrail final : public platform::WindowServices,
+                        public platform::ValueWriter,
+                        public platform::DesktopInput {
+  public:
+    StepTrail(platform::sim::SimDesktop& desk,
+              platform::ValueWriter& writer,
+              platform::DesktopInput& input,
+              const builds::BangDiaChiGame& table)
+        : m_desk(desk), m_writer(writer), m_input(input), m_table(table) {}
+
+    std::vector<std::string> steps;
+
+    std::vector<platform::WindowId> FindTopLevelWindows(std::string_view className) override {
+        return m_desk.FindTopLevelWindows(className);
+    }
+    platform::ProcessId WindowProcessId(platform::WindowId w) override { return m_desk.WindowProcessId(w); }
+    bool IsWindow(platform::WindowId w) override { return m_desk.IsWindow(w); }
+    std::string WindowTitle(platform::WindowId w) override { return m_desk.WindowTitle(w); }
+    bool PostMessage(platform::WindowId w,
+                     std::uint32_t message,
+                     std::uint64_t wParam,
+                     std::int64_t lParam) override {
+        if (message == platform::msg::kKeyDown || message == platform::msg::kKeyUp) {
+            Step(w, message == platform::msg::kKeyDown ? "Enter down" : "Enter up");
+        }
+        return m_desk.PostMessage(w, message, wParam, lParam);
+    }
+    bool SetTopMost(platform::WindowId w, bool onTop) override {
+        steps.push_back(onTop ? "topmost" : "not topmost");
+        return m_desk.SetTopMost(w, onTop);
+    }
+    void WriteMem(platform::WindowId w, std::uint32_t address, std::uint32_t value) override {
+        const char* name = address == m_table.DiaChiClickX      ? "ClickX"
+                           : address == m_table.DiaChiClickY    ? "ClickY"
+                           : address == m_table.DiaChiNhanVatSo ? "NhanVatSo"
+                                                                : "another address";
+        Step(w, std::string("write ") + name + "=" + std::to_string(value));
+        m_writer.WriteMem(w, address, value);
+    }
+    std::optional<platform::ScreenPoint> CursorPosition() override { return m_input.CursorPosition(); }
+    bool SetCursorPosition(platform::ScreenPoint p) override { return m_input.SetCursorPosition(p); }
+    std::optional<platform::ScreenPoint> ClientToScreen(platform::WindowId w,
+                                                        platform::ScreenPoint p) override {
+        return m_input.ClientToScreen(w, p);
+    }
+    platform::WindowId TopLevelWindowAt(platform::ScreenPoint p) override {
+        return m_input.TopLevelWindowAt(p);
+    }
+    void SystemLeftClick() override {
+        steps.push_back(std::string("click") + (m_game && m_desk.IsTopMost(m_game) ? " (on top)" : ""));
+        m_input.SystemLeftClick();
+    }
+
+    void Watch(platform::WindowId game) { m_game = game; }
+
+  private:
+    void Step(platform::WindowId w, std::string what) {
+        steps.push_back(what + (m_desk.IsTopMost(w) ? " (on top)" : ""));
+    }
+    platform::sim::SimDesktop& m_desk;
+    platform::ValueWriter& m_writer;
+    platform::DesktopInput& m_input;
+    const builds::BangDiaChiGame& m_table;
+    platform::WindowId m_game;
+};
+
+TEST_P(ReLoginTest, CharacterSelectionRunsItsStepsInOrderWithTheGameOnTop) {
+    auto& client = AttachWithAccount();
+    client.Client().State().login.character = 99;  // the stage holds, so one tick shows it whole
+    client.Client().Disconnect(0);
+    context->KhoiDongXong = 1;
+    StepTrail trail(desk, writer, input, table);
+    trail.Watch(client.Window());
+    context->platform.windows = &trail;
+    context->platform.valueWriter = &trail;
+    context->platform.input = &trail;
+    DotPhao().AutoReconect(1, client.Window(), list->Item(1)->hpro, 1);
+    EXPECT_EQ(trail.steps,
+              (std::vector<std::string>{"topmost", "write ClickX=500 (on top)", "write ClickY=420 (on top)",
+                                        "Enter down (on top)", "click (on top)", "write NhanVatSo=1 (on top)",
+                                        "Enter down (on top)", "Enter up (on top)", "not topmost"}));
+    EXPECT_FALSE(desk.IsTopMost(client.Window()));
+}
+
 TEST_P(ReLoginTest, TheSystemClickWaitsForTheCursorOverTheGame) {
     auto& client = AttachWithAccount();
     client.Client().State().login.character = 99;

@@ -17,16 +17,24 @@ struct Obj {
     std::int32_t y1;
 };
 
-sim::Scenario WithObjects(const std::vector<Obj>& objects) {
+// The character measures from (1000, 1000): its anchor in Quorlin2020, its own position in
+// Quorlin2023 (whose table has no anchor). The pair a search must not take lies far off, and each
+// object's position mirrors its anchor, so a search that measures from the wrong pair of either
+// side picks another object.
+sim::Scenario WithObjects(const std::vector<Obj>& objects, builds::Edition edition) {
     auto s = combattest::Character("Hero", 1000, 1000);
+    auto& wrong = edition == builds::Edition::Quorlin2023 ? s.character.anchorX : s.character.x;
+    auto& wrongY = edition == builds::Edition::Quorlin2023 ? s.character.anchorY : s.character.y;
+    wrong = 9000;
+    wrongY = 200;
     for (const auto& o : objects) {
         auto& so = s.AddObject(o.slot, o.name);
         so.id = o.id;
         so.loai = o.kind;
         so.x1 = o.x1;
         so.y1 = o.y1;
-        so.x = o.x1;
-        so.y = o.y1;
+        so.x = 3000 - o.x1;
+        so.y = 3000 - o.y1;
     }
     return s;
 }
@@ -130,7 +138,7 @@ TEST_P(NearestMonsterTest, ModesAndTheDistanceRules) {
         list = std::make_unique<roster::So2gameList>(*context);
         combat = std::make_unique<automation::combat::CombatAutomations>(*context, *list);
         context->automations = combat.get();
-        auto& client = Attach(WithObjects(c.objects));
+        auto& client = Attach(WithObjects(c.objects, GetParam()));
         auto record = list->Item(1);
         record->cbQuaichidinh = c.chosen;
         record->DanhSachQuai = c.ownList;
@@ -151,7 +159,8 @@ TEST_P(NearestMonsterTest, ModesAndTheDistanceRules) {
 }
 
 TEST_P(NearestMonsterTest, TheTickTargetsTheNearestMonsterEverySecond) {
-    auto& client = Attach(WithObjects({{8, "Far", 11, 0, 1400, 1000}, {16, "Near", 22, 0, 1020, 1000}}));
+    auto& client =
+        Attach(WithObjects({{8, "Far", 11, 0, 1400, 1000}, {16, "Near", 22, 0, 1020, 1000}}, GetParam()));
     list->Item(1)->FunctionCls().chkdanhquaingoaithanh = 1;
     writer.ClearWrites();
     desk.AdvanceTime(2000ms);
@@ -167,7 +176,8 @@ class NearestMonster2023Test : public combattest::CombatFixture {
 
 TEST_F(NearestMonster2023Test, MeasuresFromTheCharacterItself) {
     // This client's table has no anchor address: from (0, 0) the far corner monster would win.
-    auto& client = Attach(WithObjects({{8, "Corner", 11, 0, 10, 10}, {16, "Beside", 22, 0, 1010, 1000}}));
+    auto& client = Attach(WithObjects({{8, "Corner", 11, 0, 10, 10}, {16, "Beside", 22, 0, 1010, 1000}},
+                                      builds::Edition::Quorlin2023));
     const auto record = list->Item(1);
     ASSERT_EQ(record->NhanVatToaDoX1, 0);
     writer.ClearWrites();
@@ -179,14 +189,16 @@ class ListedTargetTest : public combattest::EditionCombatFixture {};
 QUORLIN_FOR_BOTH_EDITIONS(ListedTargetTest);
 
 TEST_P(ListedTargetTest, NearestNpcAndNamedObjects) {
-    auto& client = Attach(WithObjects({
-        {8, "Bach", 11, 5, 1010, 1000},         // 4 characters: passed over
-        {16, "Bachx", 0, 5, 1010, 1000},        // id 0: passed over
-        {24, "Tiem thuoc", 33, 5, 1010, 1000},  // the first NPC that counts
-        {32, "Soi xam lon", 44, 0, 1010, 1000},
-        {40, "Soi xam", 55, 0, 1010, 1000},
-        {48, "Tho Soi xam", 66, 5, 1010, 1000},
-    }));
+    auto& client = Attach(WithObjects(
+        {
+            {8, "Bach", 11, 5, 1010, 1000},         // 4 characters: passed over
+            {16, "Bachx", 0, 5, 1010, 1000},        // id 0: passed over
+            {24, "Tiem thuoc", 33, 5, 1010, 1000},  // the first NPC that counts
+            {32, "Soi xam lon", 44, 0, 1010, 1000},
+            {40, "Soi xam", 55, 0, 1010, 1000},
+            {48, "Tho Soi xam", 66, 5, 1010, 1000},
+        },
+        GetParam()));
     const auto hpro = list->Item(1)->hpro;
     const auto w = client.Window();
     auto& d = DotPhao();
@@ -220,7 +232,8 @@ TEST_P(ListedTargetTest, NearestNpcAndNamedObjects) {
 }
 
 TEST_P(ListedTargetTest, TheTickUsesTheSelectedListEntry) {
-    auto& client = Attach(WithObjects({{8, "Soi", 11, 0, 1010, 1000}, {16, "Tho ren", 22, 5, 1010, 1000}}));
+    auto& client =
+        Attach(WithObjects({{8, "Soi", 11, 0, 1010, 1000}, {16, "Tho ren", 22, 5, 1010, 1000}}, GetParam()));
     window.monsters = {"Soi", "Tho ren"};
     window.monsterIndex = 1;
     list->Item(1)->FunctionCls().CheckDanhQuai1 = 1;
@@ -237,7 +250,7 @@ QUORLIN_FOR_BOTH_EDITIONS(FollowTest);
 
 TEST_P(FollowTest, FollowByNameAndTheKeyCharacter) {
     auto& leader = Attach(combattest::Character("Lead", 1000, 1000));
-    auto s = WithObjects({{8, "Other", 11, 0, 1010, 1000}, {16, "Lead", 77, 0, 1020, 1000}});
+    auto s = WithObjects({{8, "Other", 11, 0, 1010, 1000}, {16, "Lead", 77, 0, 1020, 1000}}, GetParam());
     s.character.name = "Mem";
     auto& member = Attach(s);
     (void)leader;
@@ -276,8 +289,13 @@ TEST_P(FollowTest, FollowByNameAndTheKeyCharacter) {
 }
 
 TEST_P(FollowTest, WalksTowardAKeyCharacterOutOfSight) {
-    Attach(combattest::Character("Lead", 1500, 1000));
-    auto& member = Attach(combattest::Character("Mem", 1000, 1000));
+    // The anchors stand the other way round, so a walk measured from them would go left.
+    auto lead = combattest::Character("Lead", 1500, 1000);
+    lead.character.anchorX = 500;
+    auto mem = combattest::Character("Mem", 1000, 1000);
+    mem.character.anchorX = 1200;
+    Attach(lead);
+    auto& member = Attach(mem);
     window.followKey = 1;
     globals.BangCauHinh.Set(20, 4, 1);
     const auto hpro = list->Item(2)->hpro;

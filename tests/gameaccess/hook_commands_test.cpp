@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,10 @@ void PrintTo(const Msg& m, std::ostream* os) {
     *os << "(" << m.message << ", " << m.wParam << ", " << m.lParam << ")";
 }
 
-Msg H(MaHook code, std::int64_t value) {
-    return {gameaccess::HookMessage, static_cast<std::uint32_t>(code), value};
+// One hook post: message number 0 (WM_NULL), the code's number as the protocol's table gives it
+// (written out here, never taken from the code's own list, so a renumbered code fails), its value.
+Msg H(std::uint32_t code, std::int64_t value) {
+    return {0, code, value};
 }
 
 constexpr std::int64_t kCharacterObject = 0x02345678 + 28;
@@ -84,89 +88,71 @@ TEST_F(HookCommandsTest, EverySenderPostsItsMessagesInOrder) {
     const Case cases[] = {
         {"HookLongMove",
          [&] { HookLongMove(game, window, 52909, 98119, 150); },
-         {H(MaHook::Arg2, 52909), H(MaHook::Arg3, 98119), H(MaHook::Arg29, 150),
-          H(MaHook::Arg30, A(t.DoiTuongLongMove)), H(MaHook::CallLongMove, A(t.HamLongMove))}},
+         {H(2, 52909), H(3, 98119), H(29, 150), H(30, A(t.DoiTuongLongMove)), H(4, A(t.HamLongMove))}},
         {"HookDiChuyen",
          [&] { HookDiChuyen(game, window, 100, -200, hpro); },
-         {H(MaHook::Arg2, 100), H(MaHook::Arg3, -200), H(MaHook::Arg29, kCharacterObject),
-          H(MaHook::CallDiChuyen, A(t.HamHanhDongNhanVat))}},
-        {"HookClickDoiTuong",
-         [&] { HookClickDoiTuong(game, window, 777, 12345); },
-         {H(MaHook::Arg2, 777), H(MaHook::ClickDoiTuong, 12345)}},
+         {H(2, 100), H(3, -200), H(29, kCharacterObject), H(5, A(t.HamHanhDongNhanVat))}},
+        {"HookClickDoiTuong", [&] { HookClickDoiTuong(game, window, 777, 12345); }, {H(2, 777), H(6, 12345)}},
         {"HookSkillDoiTuong",
          [&] { HookSkillDoiTuong(game, window, 55, 3 * 65536 + 101, 9); },
-         {H(MaHook::Arg2, 55), H(MaHook::Arg3, 3 * 65536 + 101), H(MaHook::Arg29, 9),
-          H(MaHook::CallSkillDoiTuong, A(t.HamHanhDongNhanVat))}},
+         {H(2, 55), H(3, 3 * 65536 + 101), H(29, 9), H(7, A(t.HamHanhDongNhanVat))}},
         {"HookSkillToaDo",
          [&] { HookSkillToaDo(game, window, 10, 20, 30, 40); },
-         {H(MaHook::Arg2, 10), H(MaHook::Arg3, 20), H(MaHook::SkillArg, 30), H(MaHook::Arg29, 40),
-          H(MaHook::CallSkillToaDo, A(t.HamHanhDongNhanVat))}},
+         {H(2, 10), H(3, 20), H(8, 30), H(29, 40), H(9, A(t.HamHanhDongNhanVat))}},
         {"HookChonDongMenu 1",
          [&] { HookChonDongMenu(game, window, 1, hpro); },
-         {H(MaHook::Arg2, kDialogObject), H(MaHook::Arg29, 0),
-          H(MaHook::CallChonDongMenu, A(t.HamChonDongMenu))}},
+         {H(2, kDialogObject), H(29, 0), H(10, A(t.HamChonDongMenu))}},
         {"HookChonDongMenu 3",
          [&] { HookChonDongMenu(game, window, 3, hpro); },
-         {H(MaHook::Arg2, kDialogObject), H(MaHook::Arg29, 2),
-          H(MaHook::CallChonDongMenu, A(t.HamChonDongMenu))}},
+         {H(2, kDialogObject), H(29, 2), H(10, A(t.HamChonDongMenu))}},
         {"HookSuDungVatPham",
          [&] { HookSuDungVatPham(game, window, 1, 4); },
-         {H(MaHook::Arg2, 1), H(MaHook::Arg29, 4), H(MaHook::Arg30, A(t.DoiTuongGiaoDien)),
-          H(MaHook::CallSuDungVatPham, A(t.HamSuDungVatPham))}},
+         {H(2, 1), H(29, 4), H(30, A(t.DoiTuongGiaoDien)), H(11, A(t.HamSuDungVatPham))}},
         {"HookLenh28",
          [&] { HookLenh28(game, window, 2, 3); },
-         {H(MaHook::Arg2, 2), H(MaHook::Arg29, 3), H(MaHook::Arg30, A(t.DoiTuongGiaoDien)),
-          H(MaHook::CallLenh28, A(t.HamLenh28))}},
+         {H(2, 2), H(29, 3), H(30, A(t.DoiTuongGiaoDien)), H(28, A(t.HamLenh28))}},
         {"HookVeThanh",
          [&] { HookVeThanh(game, window, hpro); },
-         {H(MaHook::Arg29, kReturnObject), H(MaHook::CallVeThanh, A(t.HamVeThanhHoiSinh))}},
+         {H(29, kReturnObject), H(12, A(t.HamVeThanhHoiSinh))}},
         {"HookHoiSinh",
          [&] { HookHoiSinh(game, window, hpro); },
-         {H(MaHook::Arg29, kReturnObject), H(MaHook::CallHoiSinh, A(t.HamVeThanhHoiSinh))}},
+         {H(29, kReturnObject), H(13, A(t.HamVeThanhHoiSinh))}},
         {"HookLenh14",
          [&] { HookLenh14(game, window, -2); },
-         {H(MaHook::Arg2, 4), H(MaHook::Arg29, -2), H(MaHook::Arg30, A(t.DoiTuongGiaoDien)),
-          H(MaHook::CallLenh14, A(t.HamLenh14))}},
+         {H(2, 4), H(29, -2), H(30, A(t.DoiTuongGiaoDien)), H(14, A(t.HamLenh14))}},
         {"HookNgua",
          [&] { HookNgua(game, window, 5, hpro); },
-         {H(MaHook::Arg2, 5), H(MaHook::Arg29, kCharacterObject), H(MaHook::CallNgua, A(t.HamNgua))}},
-        {"HookTaoDoi", [&] { HookTaoDoi(game, window, hpro); }, {H(MaHook::TaoDoi, kCharacterObject)}},
+         {H(2, 5), H(29, kCharacterObject), H(16, A(t.HamNgua))}},
+        {"HookTaoDoi", [&] { HookTaoDoi(game, window, hpro); }, {H(20, kCharacterObject)}},
         {"HookLenh37",
          [&] { HookLenh37(game, window, 99); },
-         {H(MaHook::Arg34, A(t.DoiTuongGiaoDien)), H(MaHook::CallLenh37, A(t.HamLenh37))}},
+         {H(34, A(t.DoiTuongGiaoDien)), H(37, A(t.HamLenh37))}},
         {"HookLatBai 0",
          [&] { HookLatBai(game, window, 0); },
-         {H(MaHook::Arg2, 11), H(MaHook::Arg29, A(t.DoiTuongGiaoDien)),
-          H(MaHook::CallLatBai, A(t.HamLatBai))}},
+         {H(2, 11), H(29, A(t.DoiTuongGiaoDien)), H(39, A(t.HamLatBai))}},
         {"HookLatBai 7",
          [&] { HookLatBai(game, window, 7); },
-         {H(MaHook::Arg2, 458763), H(MaHook::Arg29, A(t.DoiTuongGiaoDien)),
-          H(MaHook::CallLatBai, A(t.HamLatBai))}},
+         {H(2, 458763), H(29, A(t.DoiTuongGiaoDien)), H(39, A(t.HamLatBai))}},
         {"HookLatBai 32767",
          [&] { HookLatBai(game, window, 32767); },
-         {H(MaHook::Arg2, 32767 * 65536 + 11), H(MaHook::Arg29, A(t.DoiTuongGiaoDien)),
-          H(MaHook::CallLatBai, A(t.HamLatBai))}},
+         {H(2, 32767 * 65536 + 11), H(29, A(t.DoiTuongGiaoDien)), H(39, A(t.HamLatBai))}},
         {"HookLatBai 32768 overflows", [&] { HookLatBai(game, window, 32768); }, {}},
         {"HookLenh40",
          [&] { HookLenh40(game, window, 4242, hpro); },
-         {H(MaHook::Arg2, 4242), H(MaHook::Arg3, A(t.DoiTuongGiaoDien)),
-          H(MaHook::CallLenh40, A(t.HamLenh40))}},
+         {H(2, 4242), H(3, A(t.DoiTuongGiaoDien)), H(40, A(t.HamLenh40))}},
         {"HookChuyenVatPham",
          [&] { HookChuyenVatPham(game, window, 2, 12, 8, 1, 5, 0, 0x02700000); },
-         {H(MaHook::Arg29, 2), H(MaHook::Arg30, 8), H(MaHook::Arg31, 12), H(MaHook::Arg32, 1),
-          H(MaHook::Arg33, 0), H(MaHook::Arg34, 5), H(MaHook::Arg2, 0x02700000),
-          H(MaHook::CallChuyenVatPham, A(t.HamChuyenVatPham))}},
+         {H(29, 2), H(30, 8), H(31, 12), H(32, 1), H(33, 0), H(34, 5), H(2, 0x02700000),
+          H(36, A(t.HamChuyenVatPham))}},
         {"HookChayScript ab",
          [&] { HookChayScript(game, window, "ab"); },
-         {H(MaHook::TextStart, 0), H(MaHook::TextChar, 97), H(MaHook::TextChar, 65536 + 98),
-          H(MaHook::CallChayScript, A(t.HamChayScript))}},
+         {H(18, 0), H(17, 97), H(17, 65536 + 98), H(19, A(t.HamChayScript))}},
         {"HookChayScript empty",
          [&] { HookChayScript(game, window, ""); },
-         {H(MaHook::TextStart, 0), H(MaHook::CallChayScript, A(t.HamChayScript))}},
+         {H(18, 0), H(19, A(t.HamChayScript))}},
         {"HookChayScript TCVN3 at index 2",
          [&] { HookChayScript(game, window, "xyà"_vn); },
-         {H(MaHook::TextStart, 0), H(MaHook::TextChar, 120), H(MaHook::TextChar, 65536 + 121),
-          H(MaHook::TextChar, 131253), H(MaHook::CallChayScript, A(t.HamChayScript))}},
+         {H(18, 0), H(17, 120), H(17, 65536 + 121), H(17, 131253), H(19, A(t.HamChayScript))}},
         {"GoChat hi",
          [&] { GoChat(game, window, "hi"); },
          {{256, 13, 0x1C0001},
@@ -196,10 +182,8 @@ TEST_F(HookCommandsTest, EverySenderPostsItsMessagesInOrder) {
 }
 
 TEST_F(HookCommandsTest, HorseCommandsPostOnlyWhenTheyChangeSomething) {
-    const std::vector<Msg> mount = {H(MaHook::Arg2, 5), H(MaHook::Arg29, kCharacterObject),
-                                    H(MaHook::CallNgua, A(t.HamNgua))};
-    const std::vector<Msg> dismount = {H(MaHook::Arg2, 6), H(MaHook::Arg29, kCharacterObject),
-                                       H(MaHook::CallNgua, A(t.HamNgua))};
+    const std::vector<Msg> mount = {H(2, 5), H(29, kCharacterObject), H(16, A(t.HamNgua))};
+    const std::vector<Msg> dismount = {H(2, 6), H(29, kCharacterObject), H(16, A(t.HamNgua))};
     struct Case {
         const char* name;
         std::uint8_t onHorse;
@@ -233,7 +217,7 @@ TEST_F(HookCommandsTest, OverlongTextsPostNothing) {
     gameaccess::HookChayScript(game, window, std::string(32768, 'a'));
     ASSERT_EQ(desk.Posted().size(), 32770u);
     EXPECT_EQ(desk.Posted()[32768].lParam, 32767 * 65536 + 97);
-    EXPECT_EQ(desk.Posted().back().wParam, static_cast<std::uint32_t>(MaHook::CallChayScript));
+    EXPECT_EQ(desk.Posted().back().wParam, 19u);
     desk.ClearPosted();
     gameaccess::GoChat(game, window, std::string(32767, 'a'));
     EXPECT_EQ(desk.Posted().size(), 32767u + 6u);
@@ -243,8 +227,7 @@ TEST_F(HookCommandsTest, ClosedWindowOrUnreadableClientStillPostsWithoutFailing)
     // Reads that fail give 0: the command still goes out with 0 in the read slot.
     desk.ClearPosted();
     gameaccess::HookChonDongMenu(game, window, 2, platform::ProcessHandle{});
-    EXPECT_EQ(Posted(), (std::vector<Msg>{H(MaHook::Arg2, 0), H(MaHook::Arg29, 1),
-                                          H(MaHook::CallChonDongMenu, A(t.HamChonDongMenu))}));
+    EXPECT_EQ(Posted(), (std::vector<Msg>{H(2, 0), H(29, 1), H(10, A(t.HamChonDongMenu))}));
     desk.CloseWindow(window);
     desk.ClearPosted();
     gameaccess::HookLongMove(game, window, 1, 2, 3);
@@ -290,6 +273,28 @@ TEST(HookCodes, CallsNameTheirTableRoutine) {
     EXPECT_FALSE(gameaccess::KindOfHook(1));
     EXPECT_FALSE(gameaccess::KindOfHook(15));
     EXPECT_EQ(gameaccess::KindOfHook(17), gameaccess::HookKind::Text);
+}
+
+TEST(HookCodes, EveryNumberHasTheProtocolsKind) {
+    using gameaccess::HookKind;
+    // The protocol's table of codes, written out; every other number is no code.
+    std::map<std::uint32_t, HookKind> expected;
+    for (const std::uint32_t code : {2, 3, 8, 29, 30, 31, 32, 33, 34}) {
+        expected[code] = HookKind::Argument;
+    }
+    for (const std::uint32_t code : {4, 5, 7, 9, 10, 11, 12, 13, 14, 16, 19, 28, 36, 37, 39, 40}) {
+        expected[code] = HookKind::Call;
+    }
+    expected[6] = HookKind::Direct;
+    expected[20] = HookKind::Direct;
+    expected[17] = HookKind::Text;
+    expected[18] = HookKind::Text;
+    for (std::uint32_t code = 0; code <= 64; ++code) {
+        SCOPED_TRACE(code);
+        const auto it = expected.find(code);
+        EXPECT_EQ(gameaccess::KindOfHook(code),
+                  it == expected.end() ? std::nullopt : std::optional<HookKind>(it->second));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/roster/roster_fixture.h"
 
 namespace {
@@ -78,6 +80,49 @@ TEST_F(AutomationTickTest, RunsTheRoutinesInItsFixedOrder) {
         automations.calls.clear();
         record.mvarSELFTIMER_Timer(0);
         EXPECT_EQ(automations.calls, c.calls);
+    }
+}
+
+TEST_F(AutomationTickTest, EachOptionReachesItsOwnRoutine) {
+    struct Case {
+        const char* name;
+        std::function<void(roster::So2game&)> turnOn;
+        std::vector<int> reached;  // the calls, by position in the tick, that get the option's 1
+    };
+    const std::vector<std::string> off = {
+        "AutoReconect(1,0)",       "RunDotPhao(1,0)",         "AutoFightMogNear(1,0,0)",
+        "RunTheoSau(1,0)",         "RunDiChuyen(1,0)",        "AutoClickNPCNear(1,0)",
+        "AutoFightNPC(1,Soi,1,0)", "AutoFightNPC(1,Soi,2,0)", "AutoFightMogNear(1,0,1)"};
+    const std::vector<std::string> on = {
+        "AutoReconect(1,1)",       "RunDotPhao(1,1)",         "AutoFightMogNear(1,1,0)",
+        "RunTheoSau(1,1)",         "RunDiChuyen(1,1)",        "AutoClickNPCNear(1,1)",
+        "AutoFightNPC(1,Soi,1,1)", "AutoFightNPC(1,Soi,2,1)", "AutoFightMogNear(1,1,1)"};
+    const Case cases[] = {
+        {"re-login", [](roster::So2game& r) { r.Vabotaikhoan().tkautologin = 1; }, {0}},
+        {"firecrackers", [](roster::So2game& r) { r.FunctionCls().chkDotPhao = 1; }, {1}},
+        {"fight outside town", [](roster::So2game& r) { r.FunctionCls().chkdanhquaingoaithanh = 1; }, {2}},
+        {"follow", [](roster::So2game& r) { r.FunctionCls().chktheosau = 1; }, {3}},
+        {"move", [this](roster::So2game&) { window.moveCheck = 1; }, {4}},
+        {"click the NPC", [](roster::So2game& r) { r.SuperMenu().chkClickNPC2 = 1; }, {5}},
+        {"fight the listed monster", [](roster::So2game& r) { r.FunctionCls().CheckDanhQuai1 = 1; }, {6, 7}},
+        {"fight the NPC", [](roster::So2game& r) { r.chkFightNPC = 1; }, {8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        roster::So2game record(*context, *list);
+        record.ITEMID = 1;
+        record.NhanVatMaxHP = 1500;
+        window.monsters = {"Soi"};
+        window.monsterIndex = 0;
+        window.moveCheck = 0;
+        c.turnOn(record);
+        auto expected = off;
+        for (const int k : c.reached) {
+            expected[static_cast<std::size_t>(k)] = on[static_cast<std::size_t>(k)];
+        }
+        automations.calls.clear();
+        record.mvarSELFTIMER_Timer(0);
+        EXPECT_EQ(automations.calls, expected);
     }
 }
 
