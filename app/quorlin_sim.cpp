@@ -4,35 +4,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/sim_program.h"
+#include "app/sim_demo.h"
 #include "core/tcvn3.h"
 #include "gameaccess/game_client.h"
 #include "gameaccess/read_process.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_secrets.h"
-#include "settings/account_file.h"
-#include "sim/scenario.h"
-#include "sim/sim_client_host.h"
 
 namespace {
 
-struct Options {
-    int seconds = 8;
-    std::vector<std::string> scenarios;
-    std::string accountName;  // a character whose account file the demo saves before it starts
-    std::string fightName;    // a character that targets the nearest monster
-    int disconnectAt = 0;     // the second at which the account's client drops to its login screens
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
+bool ParseOptions(int argc, char** argv, app::DemoOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seconds" && i + 1 < argc) {
@@ -82,7 +68,7 @@ void PrintRows(ui::main::Dravik& window, std::uint64_t second) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    app::DemoOptions options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: quorlin-sim [--seconds N] [--account NAME] [--disconnect-at S] [--fight NAME] "
@@ -90,68 +76,24 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    platform::sim::SimDesktop desk;
-    desk.SetLocalTime({2026, 12, 15, 2, 8, 0, 0});
     platform::sim::TestSecretProtector secrets;
     const auto folder =
         std::filesystem::temp_directory_path() / ("quorlin-demo-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     platform::sim::FolderFileStore files(folder);
 
-    std::vector<std::unique_ptr<sim::SimClientProcess>> clients;
-    for (const auto& path : options.scenarios) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = sim::ParseScenario(text.str());
-        if (!in || !parsed.scenario) {
-            std::fprintf(stderr, "%s: %s\n", path.c_str(), in ? parsed.error.c_str() : "cannot be read");
-            return 1;
-        }
-        clients.push_back(std::make_unique<sim::SimClientProcess>(desk, *parsed.scenario));
+    app::SimDemo demo(files, secrets);
+    if (const auto error = demo.Load(options); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
     }
-
-    app::SimProgram program(desk, builds::Edition2020(), &files, &secrets);
-    auto& roster = program.roster;
-    auto& window = program.window;
-    const auto& table = program.table;
-    const auto toGame = [](const std::string& utf8) { return core::tcvn3::FromUtf8(utf8).value_or(utf8); };
-    sim::SimClientProcess* accountClient = nullptr;
-    if (!options.accountName.empty()) {
-        // The saved account is the one this client's login screens accept.
-        const auto name = toGame(options.accountName);
-        for (auto& c : clients) {
-            if (gameaccess::NameAfterStar(c->Client().State().character.name) == name) {
-                accountClient = c.get();
-            }
-        }
-        settings::Vabotaikhoan account;
-        if (accountClient != nullptr) {
-            const auto& login = accountClient->Client().State().login;
-            account.tkiddangnhap = login.account;
-            account.tkmatkhau = login.password;
-            account.tkserver = static_cast<std::uint8_t>(login.server);
-            account.tknhanvatso = static_cast<std::uint8_t>(login.character);
-        }
-        account.tkautologin = 1;
-        if (!settings::SaveDangNhap(files, secrets, account, name)) {
-            std::fprintf(stderr, "the demo account could not be saved\n");
-        }
+    auto& desk = demo.desk;
+    auto& roster = demo.program->roster;
+    auto& window = demo.program->window;
+    const auto& table = demo.program->table;
+    if (!demo.Start()) {
+        std::fprintf(stderr, "the demo account could not be saved\n");
     }
-
-    auto& input = program.input;
-    program.context.loadDangNhap = [&](int row, std::string_view name) {
-        if (auto c = roster.Item(row)) {
-            settings::LoadDangNhap(files, secrets, c->Vabotaikhoan(), name);
-        }
-    };
-    if (accountClient != nullptr) {
-        // The user's cursor rests over that game's window, so the re-login may click there.
-        input.PlaceWindow(accountClient->Window(), {0, 0, 800, 600});
-        input.PutCursor({400, 300});
-    }
-    window.Form().Show();
-    program.Start();
 
     std::size_t postsShown = 0;
     auto printKeys = [&] {
@@ -166,6 +108,7 @@ int main(int argc, char** argv) {
     };
     std::size_t eventsShown = 0;
     auto printGameEvents = [&] {
+        const auto* accountClient = demo.AccountClient();
         if (accountClient == nullptr) {
             return;
         }
@@ -188,7 +131,7 @@ int main(int argc, char** argv) {
             }
             const auto id = gameaccess::ReadLong(desk, c->hpro, table.DiaChiMucTieu);
             std::string what;
-            for (const auto& client : clients) {
+            for (const auto& client : demo.clients) {
                 if (client->Window() != c->Hwnd) {
                     continue;
                 }
@@ -201,28 +144,14 @@ int main(int argc, char** argv) {
             std::printf("   %s targets object %d%s\n", Utf8(c->NampPlr).c_str(), id, what.c_str());
         }
     };
-    if (!options.fightName.empty()) {
-        for (int row = 1; row <= roster.count(); ++row) {
-            const auto c = roster.Item(row);
-            if (c->NampPlr == toGame(options.fightName)) {
-                c->FunctionCls().chkdanhquaingoaithanh = 1;  // as the option panel's check box sets it
-            }
-        }
-    }
     PrintRows(window, 0);
     printKeys();
     printGameEvents();
     for (int s = 1; s <= options.seconds; ++s) {
-        // The games go on by themselves: the first character is hit each second.
-        if (!clients.empty()) {
-            auto& first = clients.front()->Client();
-            first.SetHP(std::max(1, first.State().character.hp - 37));
-        }
-        if (accountClient != nullptr && s == options.disconnectAt) {
+        if (demo.AccountClient() != nullptr && s == options.disconnectAt) {
             std::printf("   %s: the game drops to its login screens\n", options.accountName.c_str());
-            accountClient->Client().Disconnect(3);
         }
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        demo.Second(s);
         PrintRows(window, desk.NowMs() / 1000);
         printKeys();
         printGameEvents();

@@ -33,7 +33,7 @@ SimProgram::SimProgram(platform::sim::SimDesktop& desk,
           settings::LoadCauHinhMacDinh(g);
           return g;
       }()),
-      context{Services(desk, *this, files, secrets), edition, table, globals},
+      context{readCache.Serve(Services(desk, *this, files, secrets)), edition, table, globals},
       host(&desk),
       window(host, context),
       roster(context),
@@ -41,6 +41,7 @@ SimProgram::SimProgram(platform::sim::SimDesktop& desk,
     if (files != nullptr) {
         settings::CreateSaveFolders(*files);
     }
+    context.readCache = &readCache;
     window.SetRoster(&roster);
     context.mainWindow = &window;
     context.automations = &automations;

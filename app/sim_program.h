@@ -5,6 +5,7 @@
 
 #include "automation/combat/dot_phao_clss.h"
 #include "builds/edition.h"
+#include "gameaccess/read_cache.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_desktop_input.h"
 #include "platform/sim/sim_privileges.h"
@@ -34,6 +35,7 @@ class SimProgram {
     platform::sim::SimDesktopInput input;
     builds::BangDiaChiGame table;
     settings::GlobalSettings globals;
+    gameaccess::ReadCache readCache;  // on; the benchmark and the trace test also run it off
     roster::RosterContext context;
     ui::forms::FormHost host;
     ui::main::Dravik window;

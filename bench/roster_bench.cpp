@@ -6,37 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/sim_program.h"
+#include "app/sim_demo.h"
 #include "platform/sim/sim_desktop.h"
 #include "sim/sim_client_host.h"
 
 namespace {
 
 constexpr int kSimulatedSeconds = 60;
-
-sim::Scenario Character(int k) {
-    sim::Scenario s;
-    s.character.name = "Hero" + std::to_string(k);
-    s.character.serverName = "Server";
-    s.character.hp = 1000 + k;
-    s.character.maxHp = 2000;
-    s.character.mp = 500;
-    s.character.maxMp = 500;
-    s.character.map = 100;
-    s.character.x = 1000 + k;
-    s.character.y = 2000;
-    s.character.anchorX = 1000 + k;
-    s.character.anchorY = 2000;
-    for (std::uint32_t slot = 8; slot <= 8 * 10; slot += 8) {
-        auto& o = s.AddObject(slot, "Monster" + std::to_string(slot));
-        o.id = static_cast<std::int32_t>(slot);
-        o.x = 1010;
-        o.y = 2010;
-        o.x1 = 1010 + static_cast<std::int32_t>(slot);
-        o.y1 = 2010;
-    }
-    return s;
-}
 
 void BM_RosterTicks(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
@@ -48,7 +24,7 @@ void BM_RosterTicks(benchmark::State& state) {
         platform::sim::SimDesktop desk;
         std::vector<std::unique_ptr<sim::SimClientProcess>> processes;
         for (int k = 0; k < clients; ++k) {
-            processes.push_back(std::make_unique<sim::SimClientProcess>(desk, Character(k)));
+            processes.push_back(std::make_unique<sim::SimClientProcess>(desk, app::BusyMapCharacter(k, 10)));
         }
         app::SimProgram program(desk, builds::Edition2020());
         auto& roster = program.roster;

@@ -10,6 +10,7 @@
 #include "builds/edition.h"
 #include "gameaccess/game_access.h"
 #include "gameaccess/game_client.h"
+#include "gameaccess/read_cache.h"
 #include "platform/platform.h"
 #include "roster/automation_routines.h"
 #include "roster/main_window.h"
@@ -29,6 +30,8 @@ struct RosterContext {
     MainWindowServices* mainWindow = nullptr;
     CharacterAutomations* automations = nullptr;
     ScheduleRoutines* scheduleRoutines = nullptr;
+    // The cache that `platform` reads through; each tick marks its scope on it. Null: no cache.
+    gameaccess::ReadCache* readCache = nullptr;
     // Reads the account file saved under `name` into the character at the 1-based row.
     std::function<void(int row, std::string_view name)> loadDangNhap;
     // The schedule table; nothing fills it, so every code reads 0.

@@ -169,6 +169,7 @@ void So2game::mvarThoiGianChay_Timer(double /*Seconds*/) {
         return;
     }
     m_inStateTick = true;
+    const gameaccess::ReadCache::Scope reads(m_ctx.readCache);
     try {
         UpdateNhanVat();
         if (!NampPlr.empty() && NhanVatMaxHP != 0 && !OnlyBlanks(NampPlr)) {
@@ -193,6 +194,7 @@ void So2game::mvarSELFTIMER_Timer(double /*Seconds*/) {
         return;
     }
     m_inAutomationTick = true;
+    const gameaccess::ReadCache::Scope reads(m_ctx.readCache);
     // Each step on its own: a failing one is skipped and the next still runs.
     auto step = [](auto&& action) {
         try {

@@ -133,6 +133,8 @@ void So2gameList::mvarSELFTIMER_Timer(double /*Seconds*/) {
             continue;
         }
         record->ITEMID = static_cast<std::int16_t>(i);
+        // Each row reads its own client: its pages are kept for that row only.
+        const gameaccess::ReadCache::Scope reads(m_ctx.readCache);
         try {
             RefreshRow(i, *record);
         } catch (...) {

@@ -22,6 +22,7 @@ class CombatFixture : public rostertest::RosterFixture {
         : RosterFixture(edition), writer(desk), input(desk) {
         context->platform.valueWriter = &writer;
         context->platform.input = &input;
+        context->platform = readCache.Serve(context->platform);  // the writer's writes too
         combat = std::make_unique<automation::combat::CombatAutomations>(*context, *list);
         context->automations = combat.get();
     }

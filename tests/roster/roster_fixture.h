@@ -116,8 +116,10 @@ class RosterFixture : public testing::Test {
         settings::LoadCauHinhMacDinh(globals);
         auto p = desk.AsPlatform();
         p.privileges = &privileges;
-        context =
-            std::make_unique<roster::RosterContext>(roster::RosterContext{p, m_edition, table, globals});
+        // Through the read cache, as the program reads.
+        context = std::make_unique<roster::RosterContext>(
+            roster::RosterContext{readCache.Serve(p), m_edition, table, globals});
+        context->readCache = &readCache;
         context->mainWindow = &window;
         context->automations = &automations;
         list = std::make_unique<roster::So2gameList>(*context);
@@ -133,6 +135,7 @@ class RosterFixture : public testing::Test {
     platform::sim::SimPrivileges privileges;
     builds::BangDiaChiGame table;
     settings::GlobalSettings globals;
+    gameaccess::ReadCache readCache;
     FakeMainWindow window;
     RecordingAutomations automations;
     std::unique_ptr<roster::RosterContext> context;
