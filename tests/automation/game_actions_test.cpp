@@ -29,7 +29,9 @@ TEST_P(GameActionAccessTest, ActionsSeeTheRosterTheServicesAndTheProgramState) {
     EXPECT_EQ(game.Character(2), nullptr);
     EXPECT_EQ(game.Character(0), nullptr);
     EXPECT_EQ(game.globals, &globals);
-    EXPECT_EQ(game.valueWriter, &writer);
+    EXPECT_EQ(game.valueWriter,
+              context->platform.valueWriter);  // the fixture's writer, through the read cache
+    EXPECT_NE(game.valueWriter, nullptr);
 
     // A found point lands in the context's state, which every later access shares.
     EXPECT_TRUE(gameaccess::TimDoiTuong(game, client.Window(), record->hpro, "Sto", 0, 27));
