@@ -1,9 +1,13 @@
-// DotPhaoClss: the routines of the per-character tick: automatic re-login, NPC and listed-object
-// targeting, following and walking. Stateless: each call re-reads the character through the roster.
+// DotPhaoClss: the routines of the per-character tick (automatic re-login, NPC and listed-object
+// targeting, following and walking) and the general automations the other routines call: town
+// return and revive, potions, item use and crafting, chat adverts, the card flip, boss bags and
+// ground pick-up. Stateless: each call re-reads the character through the roster, and a call for
+// a position without a record does nothing.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "automation/combat/auto_pk_fight.h"
@@ -19,6 +23,17 @@ class DotPhaoClss {
                 AutoPKFight& pkFight,
                 roster::GameActionAccess& actions)
         : m_ctx(context), m_roster(roster), m_pkFight(pkFight), m_actions(actions) {}
+
+    // Sends a dead character back to town, on every call while it is dead.
+    void RunVeThanh(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::uint8_t enable);
+    // Revives a dead character where it fell while the game offers it, every 1000 ms of TimeAuto.
+    void RunHoiSinh(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::uint8_t enable);
 
     // Acts once on the login screen the client shows: server choice (stage 3), account and
     // password (stage 2), character selection (stage 0); nothing in the game (stage 1).
@@ -46,16 +61,73 @@ class DotPhaoClss {
                     platform::WindowId Hwnd,
                     platform::ProcessHandle hpro,
                     std::uint8_t enable);
-    // Walks in the direction chosen in the main window.
-    void RunDiChuyen(std::int32_t index,
-                     platform::WindowId Hwnd,
-                     platform::ProcessHandle hpro,
-                     std::uint8_t enable);
+
+    // Uses the bag item named cbuseitem every timeuseitem seconds.
+    void SudungitemZK(std::int32_t index,
+                      platform::WindowId Hwnd,
+                      platform::ProcessHandle hpro,
+                      std::uint8_t enable);
+    // Sends the crafting command for Iditemche every timechetao seconds (0 is stored back as 5).
+    void AutoCheTao(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::uint8_t enable);
+
     // Does nothing.
     void RunDotPhao(std::int32_t index,
                     platform::WindowId Hwnd,
                     platform::ProcessHandle hpro,
                     std::uint8_t enable);
+    // Walks in the direction chosen in the main window.
+    void RunDiChuyen(std::int32_t index,
+                     platform::WindowId Hwnd,
+                     platform::ProcessHandle hpro,
+                     std::uint8_t enable);
+
+    // Uses the potions of the six slots whose health, mana or stamina share fell below the slot's
+    // threshold: on every call in PK state, otherwise every intusehp7 ms; stamps the slots' times.
+    void AutoUseHPPro(std::int32_t index,
+                      platform::WindowId Hwnd,
+                      platform::ProcessHandle hpro,
+                      std::uint8_t enable);
+
+    // Does nothing.
+    void FightZK2(std::int32_t index,
+                  platform::WindowId Handle,
+                  platform::ProcessHandle hProcess,
+                  std::string_view S,
+                  std::int16_t typeZK = 0,
+                  std::int16_t typeZK2 = 0);
+    // Sends the four advert lines in their channels, each on its period, and types the automatic
+    // reply every 20 s. Only kieurao 0 acts.
+    void AutoRaoBan(std::int32_t i,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::uint8_t kieurao,
+                    std::uint8_t enable);
+
+    // The card game: kind 1 flips the chosen free card while the game is open, kind 2 the eight
+    // premium cards, kind 3 the free card without looking at the switch or the game.
+    void AutoLatBai(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::uint8_t kind,
+                    std::uint8_t enabled);
+
+    // The pick-up groups the character's Fun2ZK switches on: ground items and named stones,
+    // chests and the boss-bag window, bags lying around.
+    void AutoTuiBoss(std::int32_t index,
+                     platform::WindowId Hwnd,
+                     platform::ProcessHandle hpro,
+                     std::uint8_t enable);
+    // Interacts with every object of the table (slots 0 to 256) whose name falls in the class
+    // cachnhat: 0 class-6 objects whose name contains S, 2 class-6 bags and chests, 3 and 4 named
+    // chests and boosts of any class; any other class scans nothing.
+    void ClickSpeed(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hProcess,
+                    std::string_view S,
+                    std::uint8_t cachnhat);
 
   private:
     // The first object of the table whose name fits and whose kind is `kind`, with an id above 0,
@@ -64,6 +136,8 @@ class DotPhaoClss {
                              platform::ProcessHandle hpro,
                              const std::function<bool(std::string_view)>& nameFits,
                              std::int32_t kind);
+    // The record at index while enable is not 0; null otherwise, and then the member does nothing.
+    std::shared_ptr<roster::So2game> RecordIfOn(std::int32_t index, std::uint8_t enable) const;
     void PostEnter(platform::WindowId Hwnd, std::uint32_t message);
     bool CursorOverGame(platform::WindowId Hwnd);
     // What the hook senders and game actions take, built afresh for each call.
