@@ -22,15 +22,6 @@ void AutoPKFight::AutoFightZK(std::int32_t index,
     }
 }
 
-std::uint8_t AutoPKFight::FightZK(std::int32_t,
-                                  platform::WindowId,
-                                  platform::ProcessHandle,
-                                  std::string_view,
-                                  std::int32_t,
-                                  std::int32_t) {
-    return 0;
-}
-
 std::uint8_t AutoPKFight::AutoTheoSau(std::int32_t /*index*/,
                                       platform::WindowId Hwnd,
                                       platform::ProcessHandle hpro,
