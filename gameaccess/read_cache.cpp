@@ -60,7 +60,7 @@ ReadCache::Pumping::~Pumping() {
 }
 
 void ReadCache::Drop() {
-    m_lastPage = nullptr;
+    m_recent.fill({});
     for (auto& [key, page] : m_pages) {
         if (page) {
             m_spare.push_back(std::move(page));
@@ -74,7 +74,7 @@ void ReadCache::Forget(platform::RemoteAddress address, std::size_t size) {
     if (m_pages.empty() || size == 0) {
         return;
     }
-    m_lastPage = nullptr;
+    m_recent.fill({});
     const std::uint64_t first = address / kPageSize;
     const platform::RemoteAddress end = address + (size - 1);
     const std::uint64_t last = (end < address ? ~std::uint64_t{0} : end) / kPageSize;
@@ -94,14 +94,14 @@ void ReadCache::Forget(platform::RemoteAddress address, std::size_t size) {
 
 const ReadCache::Page* ReadCache::Fetch(platform::ProcessHandle handle, std::uint64_t page) {
     const Key key{handle.value, page};
-    if (m_lastPage != nullptr && m_lastKey == key) {
-        return m_lastPage;
+    Recent& recent = m_recent[(page ^ (handle.value >> 2)) % kRecent];
+    if (recent.page != nullptr && recent.key == key) {
+        return recent.page;
     }
     const auto it = m_pages.find(key);
     const Page* found = it != m_pages.end() ? it->second.get() : FetchNew(key);
     if (found != nullptr) {
-        m_lastKey = key;
-        m_lastPage = found;
+        recent = {key, found};
     }
     return found;
 }
@@ -148,6 +148,15 @@ std::size_t ReadCache::Read(platform::ProcessHandle handle,
     }
     const std::uint64_t first = address / kPageSize;
     const std::uint64_t final = last / kPageSize;
+    if (first == final) {
+        const Page* page = Fetch(handle, first);
+        if (page == nullptr) {
+            return 0;
+        }
+        std::copy_n(page->begin() + static_cast<std::ptrdiff_t>(address % kPageSize), out.size(),
+                    out.begin());
+        return out.size();
+    }
     // All or nothing: every page is there before a byte is copied.
     for (std::uint64_t p = first; p <= final; ++p) {
         if (Fetch(handle, p) == nullptr) {

@@ -6,6 +6,7 @@
 // straight through.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -150,8 +151,13 @@ class ReadCache {
     std::vector<std::uint64_t> m_handles;        // the handles the cached pages were read through
     std::unordered_set<Key, KeyHash> m_touched;  // this tick's pages, kept across a Drop
     std::vector<std::unique_ptr<Page>> m_spare;  // page buffers kept for the next tick
-    Key m_lastKey;                               // the page the last read used
-    const Page* m_lastPage = nullptr;
+    // The pages read lately, by a few bits of their number: most reads find theirs here.
+    struct Recent {
+        Key key;
+        const Page* page = nullptr;
+    };
+    static constexpr std::size_t kRecent = 64;
+    std::array<Recent, kRecent> m_recent{};
     Counters m_stats;
     int m_depth = 0;
     bool m_enabled = true;
