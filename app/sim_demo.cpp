@@ -98,38 +98,6 @@ void SimDemo::Second(int s) {
     desk.AdvanceTime(std::chrono::milliseconds(1000));
 }
 
-sim::Scenario BusyMapCharacter(int k, int objects) {
-    sim::Scenario s;
-    s.character.name = "Hero" + std::to_string(k);
-    s.character.serverName = "Server";
-    s.character.hp = 1000 + k;
-    s.character.maxHp = 2000;
-    s.character.mp = 500;
-    s.character.maxMp = 500;
-    s.character.map = 100;
-    s.character.x = 1000 + k;
-    s.character.y = 2000;
-    s.character.anchorX = 1000 + k;
-    s.character.anchorY = 2000;
-    s.message = 1;
-    for (int n = 1; n <= objects; ++n) {
-        const auto slot = static_cast<std::uint32_t>(8 * n);
-        const bool townsfolk = n % 10 == 5;
-        auto& o = s.AddObject(slot, (townsfolk ? "Npc" : "Monster") + std::to_string(slot));
-        o.id = 100 + n;
-        if (townsfolk) {
-            o.loai = 5;
-            o.kieu = 6;
-        }
-        // Scattered within a few hundred steps, no two at the same distance.
-        o.x = 1000 + (n * 37) % 400 - 200;
-        o.y = 2000 + (n * 53) % 300 - 150;
-        o.x1 = o.x;
-        o.y1 = o.y;
-    }
-    return s;
-}
-
 void TurnOnLiveRoutines(SimProgram& program, const core::GameText& followName) {
     program.context.KhoiDongXong = 1;
     for (int k = 1; k <= program.roster.count(); ++k) {

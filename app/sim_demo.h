@@ -51,10 +51,6 @@ class SimDemo {
     sim::SimClientProcess* m_accountClient = nullptr;
 };
 
-// A character on a busy map: `objects` objects about it (one in ten townsfolk, the rest monsters
-// named "Monster<slot>"), its game showing a message that waits for Enter.
-sim::Scenario BusyMapCharacter(int k, int objects = 100);
-
 // The road a playing character takes each second, for every attached character: the nearest
 // monster targeted, the object of that name followed, re-login allowed.
 void TurnOnLiveRoutines(SimProgram& program, const core::GameText& followName);

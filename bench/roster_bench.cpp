@@ -23,6 +23,7 @@
 
 #include "app/sim_demo.h"
 #include "platform/sim/sim_desktop.h"
+#include "sim/busy_map.h"
 #include "sim/scenario.h"
 #include "sim/sim_client_host.h"
 
@@ -84,7 +85,7 @@ sim::Scenario DemoCharacter(int k) {
 }
 
 sim::Scenario Character(const std::string& map, int k) {
-    return map == "demo" ? DemoCharacter(k) : app::BusyMapCharacter(k, 100);
+    return map == "demo" ? DemoCharacter(k) : sim::BusyMap(k, 100);
 }
 
 core::GameText FollowName(const std::string& map, const sim::Scenario& s) {

@@ -13,6 +13,7 @@
 #include "app/sim_demo.h"
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_secrets.h"
+#include "sim/busy_map.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ RunTrace BusyMapRun(bool cached) {
     platform::sim::SimDesktop desk;
     std::vector<std::unique_ptr<sim::SimClientProcess>> clients;
     for (int k = 0; k < 3; ++k) {
-        clients.push_back(std::make_unique<sim::SimClientProcess>(desk, app::BusyMapCharacter(k)));
+        clients.push_back(std::make_unique<sim::SimClientProcess>(desk, sim::BusyMap(k)));
     }
     app::SimProgram program(desk, builds::Edition2020());
     program.readCache.SetEnabled(cached);
