@@ -102,8 +102,7 @@ void HookComponent::Carry(SimClient& client, const HookCall& call) {
             SetMap(client, m_town.map);
             client.SetPosition(m_town.x, m_town.y);
             if (call.code == MaHook::CallHoiSinh) {
-                c.state = 0;
-                client.Put8(client.Addresses().blockNV + t.OffTrangThai, 0);
+                client.SetState(0);
                 client.SetHP(c.maxHp);
             }
             return;
@@ -120,6 +119,16 @@ void HookComponent::Carry(SimClient& client, const HookCall& call) {
             return;
         case MaHook::CallChayScript:
             m_scripts.push_back(call.text);
+            return;
+        case MaHook::CallSkillDoiTuong:
+            // A listed buff cast on the character itself: the game raises its flag.
+            if (c.hookId != 0 && call.ArgOr0(Code(MaHook::Arg2)) == c.hookId) {
+                for (const auto& b : client.State().buffs) {
+                    if (b.skill == (call.ArgOr0(Code(MaHook::Arg3)) & 0xFFFF)) {
+                        client.SetStatic(b.entry, 1);
+                    }
+                }
+            }
             return;
         case MaHook::CallLenh40:
             m_bought.push_back(call.ArgOr0(Code(MaHook::Arg2)));

@@ -236,6 +236,7 @@ bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
         r.Number("fight", c.fightByte);
         r.Number("party", c.party);
         r.Pair("skill1", c.skill1Low, c.skill1High);
+        r.Number("hook", c.hookId);
         r.Pair("skill2", c.skill2Low, c.skill2High);
         r.Number("v3680", c.value3680);
         r.Number("limit52c0", c.limit52C0);
@@ -335,7 +336,7 @@ bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
         r.Number("step", s.walkStep);
         return r.Apply(line);
     }
-    if (line.word == "static" || line.word == "text" || line.word == "stat") {
+    if (line.word == "static" || line.word == "text" || line.word == "stat" || line.word == "buff") {
         std::string entry;
         std::uint32_t value = 0;
         std::uint32_t offset = 0;
@@ -350,6 +351,10 @@ bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
         r.Number("offset", offset);
         r.Number("width", width);
         r.Text("text", text);
+        std::int32_t skill = 0;
+        if (line.word == "buff") {
+            r.Number("skill", skill);
+        }
         Line rest = line;
         std::erase_if(rest.fields, [](const Field& f) { return f.key == "entry"; });
         if (!r.Apply(rest)) {
@@ -367,7 +372,9 @@ bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
             error = "no table entry " + entry;
             return false;
         }
-        if (line.word == "static") {
+        if (line.word == "buff") {
+            s.buffs.push_back({skill, entry});
+        } else if (line.word == "static") {
             s.statics.push_back({entry, value});
         } else if (line.word == "text") {
             s.texts.push_back({entry, text});

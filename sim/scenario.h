@@ -34,6 +34,7 @@ struct SimCharacter {
     std::int32_t skill1Low = 0, skill1High = 0, skill2Low = 0, skill2High = 0;
     std::int32_t value3680 = 0;  // compared before command 37
     std::int32_t limit52C0 = 0;  // its limit
+    std::int32_t hookId = 0;     // +4 of its own object, the id a cast on itself takes
 };
 
 struct SimObject {
@@ -95,6 +96,11 @@ struct SimStaticText {
     std::string entry;
     core::GameText text;
 };
+// A buff skill whose cast on the character itself raises the game's flag of that buff.
+struct SimBuff {
+    std::int32_t skill = 0;  // the skill id (the low 16 bits of the word)
+    std::string entry;       // the flag's table entry
+};
 struct SimStatValue {
     std::uint32_t offset = 0;  // inside the stats block
     std::uint32_t value = 0;
@@ -114,6 +120,7 @@ struct Scenario {
     std::vector<SimStaticValue> statics;
     std::vector<SimStaticText> texts;
     std::vector<SimStatValue> stats;
+    std::vector<SimBuff> buffs;
     std::int32_t walkStep = 10;  // game units a walk covers per pump tick
 
     const builds::EditionConfig& Edition() const;
@@ -131,7 +138,7 @@ struct ParsedScenario {
 //   character name="Tiêu*Hero " server=3 servername="Lâm Tuyền" hp=1200 maxhp=1500 mp=300 maxmp=800
 //             stamina=90 maxstamina=100 map=100 x=1000 y=2000 anchorx=990 anchory=1990 state=2
 //             route=0x7150100 pk=300 mounted=1 title="..." body=2 fight=1 party=1
-//             skill1=low,high skill2=low,high v3680=5 limit52c0=9
+//             skill1=low,high skill2=low,high v3680=5 limit52c0=9 hook=500
 //   object slot=8 name="Quái" id=4242 hook=77 kind=0 class=0 state=0 x=1010 y=2010 x1=5 y1=6 pk=0
 //          v128=0 v176=0 lister=0 v3=0 v3680=0 rank=0
 //   item cell=0 place=2 index=3 first=0 second=0 name="..." id=9 count=1 longname="..." v24=0
@@ -141,6 +148,7 @@ struct ParsedScenario {
 //   login stage=3 server=2 account="acc" password="pw" character=1
 //   worm count=7
 //   static entry=DiaChiCoHoiSinh value=1
+//   buff skill=83 entry=DiaChiTrangThaiBuff6
 //   text entry=DiaChiThongBao1 text="..."
 //   stat entry=OffTMT1|offset=0x20448C value=4 width=1
 //   walk step=10

@@ -18,6 +18,7 @@ constexpr std::uint32_t kObjectTableStart = 24;
 constexpr std::uint32_t kObjectTableSize = 24 + 2048 + 8;
 constexpr std::uint32_t kObjHookId = 4, kObjLoai = 124, kObjValue128 = 128, kObjValue176 = 176;
 constexpr std::uint32_t kObjId = 204, kObjRank = 12392;
+constexpr std::uint8_t kPlayerClass = 5;
 constexpr std::uint32_t kObjNameWidth = 32;
 constexpr std::uint32_t kPickUpId = 3004, kPickUpIndex = 3008;
 constexpr std::uint32_t kVaboSize = 0x2000, kVaboAnchor = 824, kVaboTitle = 896, kTitleWidth = 100;
@@ -187,6 +188,11 @@ void SimClient::LayOutCharacter() {
     PutText(a.blockNVVabo + game::kVaboTitle, c.title, game::kTitleWidth);
     Put8(a.blockNVVabo + t.OffMonPhaiBlockNVVabo, c.bodyType);
     Put8(a.blockNVVabo + t.OffFightBlockNVVabo, c.fightByte);
+    // The second block also carries the character's PK value, state and class (a player).
+    Put32(a.blockNVVabo + t.OffPK, static_cast<std::uint32_t>(c.pk));
+    Put8(a.blockNVVabo + t.OffTrangThai, c.state);
+    Put8(a.blockNVVabo + t.OffLoaiDoiTuong, game::kPlayerClass);
+    Put32(a.blockNV + game::kObjHookId, static_cast<std::uint32_t>(c.hookId));
 
     // The stats block K, and the party chain hanging from K + 20.
     a.statsBlock = Allocate(game::kStatsSize);
@@ -616,6 +622,7 @@ void SimClient::SetStamina(std::int32_t stamina) {
 void SimClient::SetState(std::uint8_t state) {
     m_scenario.character.state = state;
     Put8(m_addresses.blockNV + Table().OffTrangThai, state);
+    Put8(m_addresses.blockNVVabo + Table().OffTrangThai, state);
 }
 
 void SimClient::SetFightByte(std::uint8_t value) {

@@ -23,6 +23,11 @@ constexpr std::int32_t SkillWord(std::int32_t id, std::int32_t level) {
 // is a multiple of it.
 inline constexpr std::int32_t kAlways = 0;
 
+// True on the calls where a cast of that period goes out (a period below 0 never does).
+constexpr bool Due(std::int32_t timeAuto, std::int32_t period) {
+    return period == kAlways || (period > 0 && timeAuto % period == 0);
+}
+
 struct RouteCast {
     std::int32_t id = 0;  // 0: no cast
     std::int32_t level = 0;

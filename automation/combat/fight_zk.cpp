@@ -57,10 +57,6 @@ constexpr std::int32_t kTlqMpFloor = 200;
 constexpr std::int32_t kTlqWalkFar = 170;
 constexpr RouteCast kTlqNear{36, 7};
 
-bool Due(std::int32_t timeAuto, std::int32_t period) {
-    return period == routes::kAlways || core::TimeAutoDue(timeAuto, period);
-}
-
 bool ContainsAnyName(const settings::GlobalSettings& globals,
                      std::string_view name,
                      int firstRow,
@@ -222,7 +218,7 @@ void AutoPKFight::RunFightRoute(const RouteCall& call) {
     }
     for (const RouteCast& cast : {row->first, row->then}) {
         if (cast.Present() && record.DieuKienThiTrien == 1 &&
-            Due(record.FunctionCls().TimeAuto, cast.period)) {
+            routes::Due(record.FunctionCls().TimeAuto, cast.period)) {
             gameaccess::HookSkillDoiTuong(game, Handle, targetId, cast.Word(), record.BlockNV);
         }
     }
@@ -266,14 +262,14 @@ void AutoPKFight::RunFightRouteTLQ(const RouteCall& call) {
     }
     gameaccess::XuongNgua(game, Handle, hProcess);
     const auto castOnTarget = [&](const RouteCast& cast) {
-        if (record.DieuKienThiTrien == 1 && Due(f.TimeAuto, cast.period)) {
+        if (record.DieuKienThiTrien == 1 && routes::Due(f.TimeAuto, cast.period)) {
             gameaccess::HookSkillDoiTuong(game, Handle, gameaccess::DocMaHookDoiTuong(c, target.T),
                                           cast.Word(), record.BlockNV);
         }
     };
     // The point casts of this route go out whether or not the character may cast.
     const auto castAtPoint = [&](const RouteCast& cast) {
-        if (Due(f.TimeAuto, cast.period)) {
+        if (routes::Due(f.TimeAuto, cast.period)) {
             gameaccess::HookSkillToaDo(game, Handle, target.TX, target.TY, cast.Word(), record.BlockNV);
         }
     };

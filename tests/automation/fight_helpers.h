@@ -11,6 +11,11 @@
 
 namespace combattest {
 
+// A game text (a "..."_vn literal) as a scenario name.
+inline std::string Vn(std::string_view text) {
+    return std::string(text);
+}
+
 // The first code of a route abbreviation; 0 when there is none.
 inline std::uint32_t RouteCode(std::string_view abbreviation) {
     for (const auto& r : gameaccess::kBangMaMonPhai) {

@@ -9,6 +9,8 @@ using namespace core::literals;
 
 namespace {
 
+using combattest::Vn;
+
 namespace routes = automation::combat::routes;
 
 struct Thing {
@@ -39,10 +41,6 @@ sim::Scenario Hero(std::string_view route, std::int32_t mp, const std::vector<Th
         o.pk = t.pk;
     }
     return s;
-}
-
-std::string Vn(std::string_view utf8Converted) {
-    return std::string(utf8Converted);
 }
 
 TEST(FightRoutes, EveryRouteGroupStandsTogetherAndEndsWithARowThatAlwaysHolds) {

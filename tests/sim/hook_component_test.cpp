@@ -124,6 +124,27 @@ TEST_F(HookComponentTest, CommandsChangeTheClient) {
     }
 }
 
+TEST_F(HookComponentTest, ASelfCastOfAListedBuffRaisesItsFlag) {
+    sim::Scenario s;
+    s.edition = builds::Edition::Quorlin2023;
+    s.character.name = "Hero";
+    s.character.hookId = 500;
+    s.buffs = {{83, "DiaChiTrangThaiBuff6"}, {85, "DiaChiTrangThaiBuff5"}};
+    process = std::make_unique<sim::SimClientProcess>(desk, std::move(s));
+    hooks = std::make_unique<sim::HookComponent>(edition.table);
+    process->Client().SetHookSink(hooks.get());
+    const auto flag = [&](std::uint32_t address) { return process->Client().Get32(address); };
+    const auto w = process->Window();
+    gameaccess::HookSkillDoiTuong(game, w, 600, 83 + 9 * 65536, 0);  // on another object
+    gameaccess::HookSkillDoiTuong(game, w, 500, 87 + 6 * 65536, 0);  // not listed
+    Pump();
+    EXPECT_EQ(flag(edition.table.DiaChiTrangThaiBuff6), 0u);
+    gameaccess::HookSkillDoiTuong(game, w, 500, 83 + 9 * 65536, 0);
+    Pump();
+    EXPECT_EQ(flag(edition.table.DiaChiTrangThaiBuff6), 1u);
+    EXPECT_EQ(flag(edition.table.DiaChiTrangThaiBuff5), 0u);
+}
+
 TEST_F(HookComponentTest, ACallToAnotherAddressDoesNothing) {
     Start(0, 0);
     desk.PostMessage(process->Window(), gameaccess::HookMessage, 2, 5);

@@ -61,7 +61,8 @@ TEST(Scenario, RecordsOfEveryKind) {
         "text entry=DiaChiThongBao1 text=\"Tin\"\n"
         "stat entry=OffTMT1 value=4 width=1\n"
         "stat offset=0x20448C value=2 width=2\n"
-        "character skill1=120,9 name=\"A\"  # comment\n");
+        "buff skill=83 entry=DiaChiTrangThaiBuff6\n"
+        "character skill1=120,9 name=\"A\" hook=500  # comment\n");
     ASSERT_EQ(s.items.size(), 1u);
     EXPECT_EQ(s.items[0].name, std::string("Bình"_vn));
     EXPECT_EQ(s.ground[0].slot, 255);
@@ -75,6 +76,10 @@ TEST(Scenario, RecordsOfEveryKind) {
     EXPECT_EQ(s.stats[1].offset, 0x20448Cu);
     EXPECT_EQ(s.stats[1].width, 2);
     EXPECT_EQ(s.character.skill1High, 9);
+    EXPECT_EQ(s.character.hookId, 500);
+    ASSERT_EQ(s.buffs.size(), 1u);
+    EXPECT_EQ(s.buffs[0].skill, 83);
+    EXPECT_EQ(s.buffs[0].entry, "DiaChiTrangThaiBuff6");
 }
 
 TEST(Scenario, NumbersAtTheEdgesOfTheirFieldsParse) {
@@ -110,6 +115,7 @@ TEST(Scenario, FaultsNameTheirLine) {
         {"ground slot=0\n", "line 1: ground slot must be 1..255"},
         {"item cell=301\n", "line 1: item cell must be 0..300 and index 0..1023"},
         {"static entry=DiaChiNothing value=1\n", "line 1: no table entry DiaChiNothing"},
+        {"buff skill=1 entry=DiaChiNothing\n", "line 1: no table entry DiaChiNothing"},
         {"stat offset=4 value=1 width=3\n", "line 1: stat width must be 1, 2 or 4"},
         {"character hp\n", "line 1: expected key=value at \"hp\""},
         {"teleport x=1\n", "line 1: unknown record teleport"},
@@ -313,6 +319,24 @@ class RecordingSink final : public sim::HookCommandSink {
     }
     std::vector<std::pair<std::uint64_t, std::int64_t>> received;
 };
+
+TEST_F(SimClientTest, TheSecondBlockCarriesPkStateAndClass) {
+    auto s = Parse(Fixture("hero_2020.scn"));
+    s.character.pk = 300;
+    s.character.state = 2;
+    s.character.hookId = 4321;
+    Start(std::move(s));
+    const auto r = Reader();
+    const auto vabo = gameaccess::DocBlockNVVabo(r);
+    ASSERT_TRUE(vabo);
+    EXPECT_EQ(gameaccess::DocPK(r, vabo), 4);
+    EXPECT_EQ(gameaccess::DocTrangThaiDoiTuong(r, vabo), 2);
+    EXPECT_EQ(gameaccess::DocKieuDoiTuong(r, vabo), gameaccess::kKieuNguoiChoi);
+    EXPECT_EQ(gameaccess::DocMaHookDoiTuong(r, gameaccess::DocBlockNV(r)), 4321);
+    Client().SetState(5);
+    EXPECT_EQ(gameaccess::DocTrangThaiDoiTuong(r, vabo), 5);
+    EXPECT_EQ(gameaccess::DocTrangThaiDoiTuong(r, gameaccess::DocBlockNV(r)), 5);
+}
 
 TEST_F(SimClientTest, HookMessagesGoToTheSinkInOrder) {
     Start(Parse(Fixture("hero_2020.scn")));
