@@ -50,10 +50,6 @@ bool PercentBelow(std::int32_t value, std::int32_t maximum, std::int32_t thresho
 AutoPKFight::OwnObject AutoPKFight::FindOwnObject(const roster::So2game& record,
                                                   platform::ProcessHandle hpro) {
     OwnObject own;
-    // An empty name is contained in every name: the buffs would go to whatever is nearest.
-    if (record.NampPlr.empty()) {
-        return own;
-    }
     const auto c = m_ctx.Client(hpro);
     const gameaccess::MaybeAddress self = gameaccess::At(record.BlockNV, 0);
     const std::int32_t selfX = gameaccess::DocToaDoXDoiTuong(c, self);
@@ -84,7 +80,9 @@ void AutoPKFight::buffZK(std::int32_t index,
                          platform::ProcessHandle hpro,
                          std::int16_t fourth) {
     const auto record = m_roster.Item(index);
-    if (!record || record->NhanVatToadoX == 0) {
+    // An empty name is contained in every name: the own-object search would hand the buffs to
+    // whatever stands nearest, so a character without a name gets none.
+    if (!record || record->NhanVatToadoX == 0 || record->NampPlr.empty()) {
         return;
     }
     const auto st = static_cast<std::uint8_t>(record->NhanVatTrangThai);

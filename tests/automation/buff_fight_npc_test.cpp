@@ -334,6 +334,18 @@ TEST_P(BuffZKTest, WithoutAnOwnMatchTheBuffGoesToIdZero) {
     EXPECT_EQ(Sent(client), std::vector<std::string>{"cast 118.8@0"});
 }
 
+TEST_P(BuffZKTest, ACharacterWithoutANameGetsNoBuff) {
+    auto s = Own("CBB", 500);
+    Add(s, {{12, "Guard", 600, 1010, 6}});
+    auto& client = Fresh(s);
+    const auto record = list->Item(1);
+    record->NampPlr.clear();
+    record->FunctionCls().TimeAuto = 5000;
+    Forget(client);
+    PKFight().buffZK(1, client.Window(), record->hpro, 0);
+    EXPECT_TRUE(Sent(client).empty());
+}
+
 TEST_P(BuffZKTest, ABuffKeptUpIsNotCastAgain) {
     auto s = Own("CLK", 500);
     s.buffs.push_back({1018, "DiaChiTrangThaiBuff8"});
