@@ -76,6 +76,51 @@ TEST(FightRoutes, EveryRouteGroupStandsTogetherAndEndsWithARowThatAlwaysHolds) {
     EXPECT_EQ(routes::SkillWord(37, 6), 393253);
 }
 
+bool KnownRoute(std::string_view abbreviation) {
+    for (const auto& r : gameaccess::kBangMaMonPhai) {
+        if (r.abbreviation == abbreviation) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(FightRoutes, RowsNameKnownRoutesAndKnownFlags) {
+    // A misspelt route would fall silently into the catch-all row (or lose its buffs).
+    for (const auto& r : routes::kAttackRows) {
+        EXPECT_TRUE(r.route.empty() || KnownRoute(r.route)) << r.route;
+    }
+    const auto knownFlag = [](routes::Flag flag) {
+        for (const auto& e : builds::kBangDiaChiGameEntries) {
+            if (e.member == flag) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& r : routes::kBuffRows) {
+        SCOPED_TRACE(std::string(r.route));
+        EXPECT_TRUE(KnownRoute(r.route));
+        const auto group = routes::BuffRowsOf(r.route);
+        EXPECT_EQ(group.back().choice, -1);  // the last row of a route always holds
+        EXPECT_TRUE(r.gateFlag == nullptr || knownFlag(r.gateFlag));
+        bool present = true;
+        for (const auto& c : r.casts) {
+            // The casts in use come first; a flag is only ever tested by a cast that is there.
+            EXPECT_TRUE(present || !c.Present());
+            present = c.Present();
+            EXPECT_TRUE(c.flag == nullptr || (c.Present() && knownFlag(c.flag)));
+            EXPECT_LT(c.id, 65536);
+            EXPECT_LT(c.level, 32768);
+            EXPECT_GE(c.period, 0);
+        }
+        EXPECT_TRUE(r.casts[0].Present());
+    }
+    EXPECT_EQ(routes::BuffRowsOf("CS").size(), 3u);
+    EXPECT_TRUE(routes::BuffRowsOf("HD").empty());
+    EXPECT_TRUE(routes::BuffRowsOf("TLQ").empty());  // written as code
+}
+
 class FightZKTest : public combattest::FightFixture {};
 QUORLIN_FOR_BOTH_EDITIONS(FightZKTest);
 
