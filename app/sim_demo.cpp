@@ -7,6 +7,7 @@
 #include "core/tcvn3.h"
 #include "gameaccess/game_client.h"
 #include "settings/account_file.h"
+#include "settings/save_paths.h"
 #include "sim/scenario.h"
 
 namespace app {
@@ -61,20 +62,17 @@ bool SimDemo::Start() {
             account.tknhanvatso = static_cast<std::uint8_t>(login.character);
         }
         account.tkautologin = 1;
+        // As left by an earlier run of the program: its Save tree holds the account file.
+        settings::CreateSaveFolders(m_files);
         saved = settings::SaveDangNhap(m_files, m_secrets, account, ToGame(m_options.accountName));
     }
     auto& roster = program->roster;
-    program->context.loadDangNhap = [this, &roster](int row, std::string_view name) {
-        if (auto c = roster.Item(row)) {
-            settings::LoadDangNhap(m_files, m_secrets, c->Vabotaikhoan(), name);
-        }
-    };
     if (m_accountClient != nullptr) {
         // The user's cursor rests over that game's window, so the re-login may click there.
         program->input.PlaceWindow(m_accountClient->Window(), {0, 0, 800, 600});
         program->input.PutCursor({400, 300});
     }
-    program->window.Form().Show();
+    // The start-up of the real programs: shell, window, hotkeys, tray icon, lists, Save folders, roster.
     program->Start();
     if (!m_options.fightName.empty()) {
         for (int row = 1; row <= roster.count(); ++row) {

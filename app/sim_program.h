@@ -1,19 +1,16 @@
-// The program as it runs against the simulated desktop: the start-up in its order (the address
-// table, the global defaults, the Save folders, the main window, the roster), with the tick's
-// routines wired in. The Linux demo and the benchmark run it.
+// The program against the simulated desktop: the simulated shell services, every call recorded in
+// one call log, and the shared program with its start-up. The Linux demo, the benchmark and the
+// start-up tests run it.
 #pragma once
 
-#include "automation/combat/dot_phao_clss.h"
-#include "builds/edition.h"
-#include "gameaccess/read_cache.h"
+#include "app/program.h"
+#include "platform/sim/sim_call_log.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_desktop_input.h"
 #include "platform/sim/sim_privileges.h"
+#include "platform/sim/sim_shell.h"
+#include "platform/sim/sim_shell_services.h"
 #include "platform/sim/sim_value_writer.h"
-#include "roster/so2game_list.h"
-#include "settings/global_tables.h"
-#include "ui/forms/form.h"
-#include "ui/main/dravik.h"
 
 namespace app {
 
@@ -27,26 +24,32 @@ class SimProgram {
     SimProgram(const SimProgram&) = delete;
     SimProgram& operator=(const SimProgram&) = delete;
 
-    // The roster's `enable`, the last step of the start-up.
-    void Start() { roster.Setenable(true); }
+    // The start-up, as the real programs run it.
+    void Start() { program.Start(); }
 
+    platform::sim::SimCallLog calls;
     platform::sim::SimPrivileges privileges;
     platform::sim::SimValueWriter valueWriter;
     platform::sim::SimDesktopInput input;
-    builds::BangDiaChiGame table;
-    settings::GlobalSettings globals;
-    gameaccess::ReadCache readCache;  // on; the benchmark and the trace test also run it off
-    roster::RosterContext context;
+    platform::sim::SimShell shell{&calls};
+    platform::sim::SimHotkeys hotkeys{&calls};
+    platform::sim::SimTray tray{&calls};
+    platform::sim::SimDialogs dialogs{&calls};
+    platform::sim::SimFontInstaller fonts{&calls};
+    platform::sim::SimProgramExit exit{&calls};
     ui::forms::FormHost host;
-    ui::main::Dravik window;
-    roster::So2gameList roster;
-    automation::combat::CombatAutomations automations;
+    Program program;
+    // Short names for what the demo and the tests reach most.
+    ui::main::Dravik& window;
+    roster::So2gameList& roster;
+    roster::RosterContext& context;
+    const builds::BangDiaChiGame& table;
+    gameaccess::ReadCache& readCache;  // on; the benchmark and the trace test also run it off
 
   private:
-    static platform::Platform Services(platform::sim::SimDesktop& desk,
-                                       SimProgram& self,
-                                       platform::FileStore* files,
-                                       platform::SecretProtector* secrets);
+    platform::Platform Services(platform::sim::SimDesktop& desk,
+                                platform::FileStore* files,
+                                platform::SecretProtector* secrets);
 };
 
 }  // namespace app

@@ -27,6 +27,10 @@ class FileStore {
 
     // Creates the folder when missing (its parent must exist); true when it is a folder afterwards.
     virtual bool CreateFolder(std::string_view path) = 0;
+
+    // The full path of an existing file (not a folder) of this store, as the system names it, so
+    // that a started utility or the font service can be handed it; nothing when it is missing.
+    virtual std::optional<std::string> PresentFilePath(std::string_view path) = 0;
 };
 
 // The components of a FileStore path, or nothing when the path is refused (see FileStore).

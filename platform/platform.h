@@ -4,12 +4,17 @@
 
 #include "platform/clock.h"
 #include "platform/desktop_input.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/hotkeys.h"
 #include "platform/privileges.h"
 #include "platform/process_memory.h"
+#include "platform/program_exit.h"
 #include "platform/secrets.h"
 #include "platform/shell.h"
 #include "platform/timers.h"
+#include "platform/tray.h"
 #include "platform/value_writer.h"
 #include "platform/window_services.h"
 
@@ -26,6 +31,12 @@ struct Platform {
     DesktopInput* input = nullptr;
     ValueWriter* valueWriter = nullptr;
     Privileges* privileges = nullptr;
+    // The program's own shell services; null in tests of the game-facing layers.
+    Hotkeys* hotkeys = nullptr;
+    Tray* tray = nullptr;
+    Dialogs* dialogs = nullptr;
+    FontInstaller* fonts = nullptr;
+    ProgramExit* exit = nullptr;
 };
 
 }  // namespace platform

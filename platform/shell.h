@@ -1,4 +1,4 @@
-// Shell services: opening a web page in the user's browser.
+// Shell services: opening a web page in the user's browser, starting a utility of the system.
 #pragma once
 
 #include <string_view>
@@ -30,6 +30,17 @@ class Shell {
     // Opens the page with the system's handler for web addresses; `showCommand` is the window
     // show state (1 normal). False when the address is no web address or the system refused.
     virtual bool OpenWebPage(std::string_view url, int showCommand) = 0;
+
+    // Starts `program`, the bare file name of a utility in the system's own folder ("taskkill.exe"),
+    // by its full path there, with `arguments` and the window show state; it does not wait for it.
+    // False when the name holds a path or the program could not be started.
+    virtual bool StartUtility(std::string_view program, std::string_view arguments, int showCommand) = 0;
 };
+
+// True for a bare file name: no folder, drive or quote in it.
+inline bool IsBareFileName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\:\"") == std::string_view::npos && name != "." &&
+           name != "..";
+}
 
 }  // namespace platform

@@ -35,6 +35,10 @@ class WindowServices {
 
     // Puts the window above (or back among) the other windows without moving it; false on failure.
     virtual bool SetTopMost(WindowId window, bool onTop) = 0;
+
+    // Sets the window's show state (the Windows numbering: 0 hide, 5 show, 6 minimise, 9 restore);
+    // false when the window is gone.
+    virtual bool ShowWindow(WindowId window, int showCommand) = 0;
 };
 
 }  // namespace platform

@@ -146,6 +146,27 @@ bool SimDesktop::PostMessage(WindowId window,
     return true;
 }
 
+int SimDesktop::ShowState(WindowId window) const {
+    const Window* w = FindWindow(window);
+    return w != nullptr ? w->showState : 0;
+}
+
+bool SimDesktop::IsVisible(WindowId window) const {
+    const Window* w = FindWindow(window);
+    return w != nullptr && w->visible;
+}
+
+bool SimDesktop::ShowWindow(WindowId window, int showCommand) {
+    Window* w = FindWindow(window);
+    LogCall(m_log, "show " + std::to_string(window.value) + " " + std::to_string(showCommand));
+    if (w == nullptr) {
+        return false;
+    }
+    w->showState = showCommand;
+    w->visible = showCommand != 0;
+    return true;
+}
+
 bool SimDesktop::SetTopMost(WindowId window, bool onTop) {
     auto* w = FindWindow(window);
     if (w == nullptr) {

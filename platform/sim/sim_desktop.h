@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sim/sim_call_log.h"
 #include "platform/sim/sim_memory.h"
 
 namespace platform::sim {
@@ -56,6 +57,11 @@ class SimDesktop final : public WindowServices, public ProcessMemory, public Tim
     void CloseWindow(WindowId window);
     void SetTitle(WindowId window, std::string title);
     bool IsTopMost(WindowId window) const;
+    // The last show state set through ShowWindow (5 for a window never set), and visibility.
+    int ShowState(WindowId window) const;
+    bool IsVisible(WindowId window) const;
+    // Where ShowWindow calls are logged ("show <window> <command>"); none by default.
+    void SetCallLog(SimCallLog* log) { m_log = log; }
 
     // The owning process's reaction to messages posted to its window, run by Pump().
     void SetMessageHandler(WindowId window, MessageHandler handler);
@@ -87,6 +93,7 @@ class SimDesktop final : public WindowServices, public ProcessMemory, public Tim
                      std::uint64_t wParam,
                      std::int64_t lParam) override;
     bool SetTopMost(WindowId window, bool onTop) override;
+    bool ShowWindow(WindowId window, int showCommand) override;
 
     // --- ProcessMemory ---
     ProcessHandle Open(ProcessId process, std::uint32_t access) override;
@@ -119,6 +126,7 @@ class SimDesktop final : public WindowServices, public ProcessMemory, public Tim
         std::string title;
         bool visible = true;
         bool topMost = false;
+        int showState = 5;
         MessageHandler handler;
     };
     struct Timer {
@@ -148,6 +156,7 @@ class SimDesktop final : public WindowServices, public ProcessMemory, public Tim
     std::uint64_t m_nextHandle = 0x100;
     TimerId m_nextTimer = 1;
     bool m_pumping = false;
+    SimCallLog* m_log = nullptr;
 };
 
 }  // namespace platform::sim

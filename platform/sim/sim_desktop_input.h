@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/desktop_input.h"
+#include "platform/sim/sim_call_log.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace platform::sim {
@@ -74,6 +75,24 @@ class SimDesktopInput final : public DesktopInput {
         return {};
     }
 
+    // The simulated windows have no children: the deepest window is the top-level one.
+    WindowId WindowAt(ScreenPoint point) override { return TopLevelWindowAt(point); }
+
+    std::optional<ScreenPoint> ScreenToClient(WindowId window, ScreenPoint screen) override {
+        if (!m_desktop.IsWindow(window)) {
+            return std::nullopt;
+        }
+        const ScreenRect r = RectOf(window);
+        return ScreenPoint{screen.x - r.left, screen.y - r.top};
+    }
+
+    void SetHandCursor() override {
+        ++m_handCursors;
+        LogCall(m_log, "cursor hand");
+    }
+    int HandCursorCount() const { return m_handCursors; }
+    void SetCallLog(SimCallLog* log) { m_log = log; }
+
     void SystemLeftClick() override { m_events.push_back({InputEvent::Kind::LeftClick, m_cursor}); }
 
   private:
@@ -94,6 +113,8 @@ class SimDesktopInput final : public DesktopInput {
     std::vector<Place> m_places;
     ScreenPoint m_cursor{640, 512};
     std::vector<InputEvent> m_events;
+    int m_handCursors = 0;
+    SimCallLog* m_log = nullptr;
 };
 
 }  // namespace platform::sim

@@ -127,4 +127,13 @@ bool FolderFileStore::CreateFolder(std::string_view path) {
     return fs::create_directory(*real, ec) && !ec;
 }
 
+std::optional<std::string> FolderFileStore::PresentFilePath(std::string_view path) {
+    const auto real = Resolve(path, false);
+    std::error_code ec;
+    if (!real || !fs::is_regular_file(*real, ec)) {
+        return std::nullopt;
+    }
+    return real->string();
+}
+
 }  // namespace platform::sim

@@ -20,6 +20,7 @@ class FolderFileStore final : public FileStore {
     std::optional<std::string> ReadFile(std::string_view path) override;
     bool WriteFile(std::string_view path, std::string_view bytes) override;
     bool CreateFolder(std::string_view path) override;
+    std::optional<std::string> PresentFilePath(std::string_view path) override;
 
     // The name beside a target under which WriteFile writes before it replaces the target.
     static std::string StagingName(std::string_view fileName);

@@ -46,6 +46,30 @@ WindowId Win32DesktopInput::TopLevelWindowAt(ScreenPoint point) {
         static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(root != nullptr ? root : under))};
 }
 
+WindowId Win32DesktopInput::WindowAt(ScreenPoint point) {
+    // WindowFromPoint skips hidden and disabled windows and gives the deepest child; nullptr when
+    // the point is over no window.
+    HWND under = WindowFromPoint(POINT{point.x, point.y});
+    return WindowId{static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(under))};
+}
+
+std::optional<ScreenPoint> Win32DesktopInput::ScreenToClient(WindowId window, ScreenPoint screen) {
+    // FALSE for a window that no longer exists.
+    POINT p{screen.x, screen.y};
+    if (::ScreenToClient(ToHwnd(window), &p) == FALSE) {
+        return std::nullopt;
+    }
+    return ScreenPoint{p.x, p.y};
+}
+
+void Win32DesktopInput::SetHandCursor() {
+    // The shared system cursor needs no release; LoadCursor gives nullptr only on an old system
+    // without it, and SetCursor(nullptr) would hide the cursor, so nothing is set then.
+    if (HCURSOR hand = LoadCursorA(nullptr, MAKEINTRESOURCEA(32649))) {
+        SetCursor(hand);
+    }
+}
+
 void Win32DesktopInput::SystemLeftClick() {
     // mouse_event cannot fail visibly: it queues the press and the release for whatever window
     // is under the cursor.

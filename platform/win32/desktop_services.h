@@ -14,6 +14,7 @@ namespace platform::win32 {
 class Win32Shell final : public Shell {
   public:
     bool OpenWebPage(std::string_view url, int showCommand) override;
+    bool StartUtility(std::string_view program, std::string_view arguments, int showCommand) override;
 };
 
 class Win32DesktopInput final : public DesktopInput {
@@ -22,6 +23,9 @@ class Win32DesktopInput final : public DesktopInput {
     bool SetCursorPosition(ScreenPoint point) override;
     std::optional<ScreenPoint> ClientToScreen(WindowId window, ScreenPoint client) override;
     WindowId TopLevelWindowAt(ScreenPoint point) override;
+    WindowId WindowAt(ScreenPoint point) override;
+    std::optional<ScreenPoint> ScreenToClient(WindowId window, ScreenPoint screen) override;
+    void SetHandCursor() override;
     void SystemLeftClick() override;
 };
 
@@ -56,5 +60,8 @@ class Win32ValueWriter final : public ValueWriter {
 
 // The full path of a file beside the running program; "" when the program's path is unknown.
 std::string ProgramFolderFile(std::string_view fileName);
+
+// The system's own folder (System32) with a trailing "\"; "" when the system does not say.
+std::string SystemFolder();
 
 }  // namespace platform::win32

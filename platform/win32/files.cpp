@@ -102,6 +102,18 @@ class Win32FileStore final : public FileStore {
         return CreateDirectoryA(full->c_str(), nullptr) || IsFolder(*full);
     }
 
+    std::optional<std::string> PresentFilePath(std::string_view path) override {
+        const auto full = FullPath(path);
+        if (!full) {
+            return std::nullopt;
+        }
+        const DWORD attributes = GetFileAttributesA(full->c_str());  // INVALID_FILE_ATTRIBUTES when missing
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return std::nullopt;
+        }
+        return full;
+    }
+
   private:
     std::optional<std::string> FullPath(std::string_view path) const {
         const auto parts = SplitStorePath(path);

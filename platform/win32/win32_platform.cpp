@@ -23,6 +23,11 @@ Platform Win32Platform::AsPlatform() {
     p.input = &input;
     p.valueWriter = &valueWriter;
     p.privileges = &privileges;
+    p.hotkeys = &hotkeys;
+    p.tray = &tray;
+    p.dialogs = &dialogs;
+    p.fonts = &fonts;
+    p.exit = &exit;
     return p;
 }
 

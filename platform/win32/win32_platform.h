@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/desktop_services.h"
+#include "platform/win32/shell_services.h"
 
 namespace platform::win32 {
 
@@ -22,6 +23,7 @@ class Win32WindowServices final : public WindowServices {
                      std::uint64_t wParam,
                      std::int64_t lParam) override;
     bool SetTopMost(WindowId window, bool onTop) override;
+    bool ShowWindow(WindowId window, int showCommand) override;
 };
 
 class Win32ProcessMemory final : public ProcessMemory {
@@ -65,6 +67,11 @@ struct Win32Platform {
     Win32DesktopInput input;
     Win32Privileges privileges;
     Win32ValueWriter valueWriter{windows, memory};
+    Win32Hotkeys hotkeys;
+    Win32Tray tray;
+    Win32Dialogs dialogs;
+    Win32FontInstaller fonts;
+    Win32ProgramExit exit{&tray};
     std::unique_ptr<FileStore> files;
     std::unique_ptr<SecretProtector> secrets;
 

@@ -19,7 +19,16 @@ Control::Control(Form& form, const ControlDesc& desc)
       m_caption(desc.caption),
       m_rect(desc.rect),
       m_enabled(desc.style.enabled),
-      m_visible(desc.style.visible) {}
+      m_visible(desc.style.visible),
+      m_toolTip(desc.style.toolTip),
+      m_dragsForm(desc.style.dragsForm) {}
+
+void Control::SetToolTipText(std::string_view text) {
+    if (m_toolTip != text) {
+        m_toolTip = text;
+        Notify(What::ToolTip);
+    }
+}
 
 void Control::SetCaption(std::string_view caption) {
     if (m_caption != caption) {
@@ -673,6 +682,7 @@ TabControl::TabControl(Form& form, const ControlDesc& desc) : Control(form, desc
         }
         rest.remove_prefix(bar + 1);
     }
+    m_pictures.resize(m_captions.size());
 }
 
 core::GameText TabControl::TabCaption(int tab) const {
@@ -685,6 +695,19 @@ bool TabControl::SetTabCaption(int tab, std::string_view caption) {
     }
     m_captions[static_cast<std::size_t>(tab)] = caption;
     Notify(What::TabCaption, tab);
+    return true;
+}
+
+const Image* TabControl::TabPicture(int tab) const {
+    return tab >= 0 && tab < Tabs() ? &m_pictures[static_cast<std::size_t>(tab)] : nullptr;
+}
+
+bool TabControl::SetTabPicture(int tab, Image picture) {
+    if (tab < 0 || tab >= Tabs()) {
+        return false;
+    }
+    m_pictures[static_cast<std::size_t>(tab)] = std::move(picture);
+    Notify(What::TabPicture, tab);
     return true;
 }
 

@@ -45,6 +45,10 @@ class Control {
     bool Visible() const { return m_visible; }
     void SetVisible(bool visible);
 
+    const core::GameText& ToolTipText() const { return m_toolTip; }
+    void SetToolTipText(std::string_view text);
+    bool DragsForm() const { return m_dragsForm; }
+
     const Rect& Place() const { return m_rect; }
     int Left() const { return m_rect.left; }
     int Top() const { return m_rect.top; }
@@ -82,6 +86,8 @@ class Control {
     Rect m_rect;
     bool m_enabled;
     bool m_visible;
+    core::GameText m_toolTip;
+    bool m_dragsForm;
 };
 
 // A timer: raises Timer every Interval ms while Enabled and its form is loaded. Changing either
@@ -305,9 +311,13 @@ class TabControl final : public Control {
     int Tab() const { return m_tab; }
     bool SetTab(int tab);  // Click (args.index = previous tab) on a change
     void UserSelectTab(int tab);
+    // The picture a tab shows beside (or, with an empty caption, instead of) its caption.
+    const Image* TabPicture(int tab) const;
+    bool SetTabPicture(int tab, Image picture);
 
   private:
     std::vector<core::GameText> m_captions;
+    std::vector<Image> m_pictures;
     int m_tab = 0;
 };
 

@@ -127,13 +127,22 @@ bool Form::OnForm(Event event, Handler handler) {
 }
 
 bool Form::PopupMenu(std::string_view menu, std::optional<std::pair<int, int>> at) {
+    return ShowPopup(menu, at, *this);
+}
+
+bool Form::PopupMenuOn(std::string_view menu, const Form& anchor, std::pair<int, int> at) {
+    return ShowPopup(menu, at, anchor);
+}
+
+bool Form::ShowPopup(std::string_view menu, std::optional<std::pair<int, int>> at, const Form& anchor) {
     auto* item = Find<MenuItem>(menu);
     if (item == nullptr || !item->Container().empty()) {
         return false;
     }
     m_lastPopup = menu;
+    m_lastPopupAnchor = anchor.Name();
     if (auto* observer = m_host.Observer()) {
-        observer->PopupRequested(*this, *item, at);
+        observer->PopupRequested(*this, *item, at, anchor);
     }
     return true;
 }

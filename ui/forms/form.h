@@ -28,8 +28,12 @@ class FormObserver {
     virtual void FormCreated(Form& form) = 0;
     virtual void FormChanged(Form& form, What what) = 0;  // Caption, Visible, Place
     virtual void ControlChanged(Control& control, const Change& change) = 0;
-    // Shows a top-level menu as a popup at a point of the form (twips), or at the cursor.
-    virtual void PopupRequested(Form& form, MenuItem& menu, std::optional<std::pair<int, int>> at) = 0;
+    // Shows a top-level menu of `form` as a popup at a point (twips) of `anchor` (the form itself
+    // unless another form lends its place), or at the cursor when no point is given.
+    virtual void PopupRequested(Form& form,
+                                MenuItem& menu,
+                                std::optional<std::pair<int, int>> at,
+                                const Form& anchor) = 0;
 };
 
 class Form {
@@ -101,7 +105,12 @@ class Form {
 
     // Shows the top-level menu `menu` as a popup (at a point in twips, or at the cursor).
     bool PopupMenu(std::string_view menu, std::optional<std::pair<int, int>> at = std::nullopt);
+    // Shows it at a point (twips) of another form, as a menu strip drawn there drops down this
+    // form's menus under its items.
+    bool PopupMenuOn(std::string_view menu, const Form& anchor, std::pair<int, int> at);
     const std::string& LastPopup() const { return m_lastPopup; }
+    // The form the last popup was shown on (this one unless another lent its place).
+    const std::string& LastPopupAnchor() const { return m_lastPopupAnchor; }
 
     // --- the user's side ---
     void UserClose();  // QueryUnload, or hide when no handler is attached
@@ -144,6 +153,7 @@ class Form {
         }
     }
     Control& StandIn(std::string_view name, Kind kind);
+    bool ShowPopup(std::string_view menu, std::optional<std::pair<int, int>> at, const Form& anchor);
     void NotifyForm(What what);
     std::unique_ptr<Control> Make(const ControlDesc& desc);
 
@@ -159,6 +169,7 @@ class Form {
     std::map<Event, Handler> m_formHandlers;
     std::vector<std::unique_ptr<Control>> m_standIns;
     std::string m_lastPopup;
+    std::string m_lastPopupAnchor;
     int m_suppressed = 0;
 };
 

@@ -94,6 +94,8 @@ struct Style {
     int largeChange = 10;      // scroll bar
     bool checked = false;      // menu item
     int tab = -1;              // the page of the parent tab control this control sits on
+    std::string_view toolTip;  // shown while the mouse rests on the control
+    bool dragsForm = false;    // label or picture: dragging it moves its form (a frameless form's title)
 };
 
 // One row of a form's description table. `parent` is the container ("" for the form itself); a
@@ -148,6 +150,8 @@ enum class What {
     Range,
     Interval,
     Checked,
+    ToolTip,
+    TabPicture,
 };
 
 struct Change {

@@ -1,105 +1,80 @@
 #include "ui/main/dravik.h"
 
+#include "core/checked.h"
+#include "core/name_list.h"
 #include "core/tcvn3.h"
+#include "settings/list_files.h"
+#include "settings/save_paths.h"
+#include "ui/main/load_auto_form.h"
+#include "ui/main/mdul_main.h"
+#include "ui/main/module_thay_do.h"
+#include "ui/main/reg_font.h"
 
 namespace ui::main {
 
 using namespace core::literals;
-using forms::ControlDesc;
-using forms::Kind;
-using forms::Rect;
-using forms::Style;
 
 namespace {
 
-Style Interval(int ms) {
-    Style s;
-    s.interval = ms;
-    return s;
-}
-
-Style ListCombo() {
-    Style s;
-    s.combo = forms::ComboStyle::DropDownList;
-    return s;
-}
-
-Style RowChecks() {
-    Style s;
-    s.checkBoxes = true;
-    return s;
-}
-
-const ControlDesc kControls[] = {
-    {"ListView1", Kind::ListView, "", "", Rect{120, 120, 11000, 3600}, RowChecks()},
-    {"CheckCachdichuyen", Kind::CheckBox, "", "Move", Rect{120, 3840, 900, 255}},
-    {"ComboCachdichuyen", Kind::ComboBox, "", "", Rect{1080, 3840, 1500, 315}, ListCombo()},
-    {"Checktheosauchu1", Kind::CheckBox, "", "Theo Sau chủ kêy"_vn, Rect{2700, 3840, 2000, 255}},
-    {"ComboTheoSau", Kind::ComboBox, "", "", Rect{4800, 3840, 2000, 315}},
-    {"Image5", Kind::Image, "", "", Rect{6900, 3840, 315, 315}},
-    {"ListDanhsachquai1", Kind::ListBox, "", "", Rect{120, 4260, 2400, 1500}},
-    {"Command22", Kind::Button, "", "Show", Rect{2640, 4260, 900, 315}},
-    {"ComboFIghtNPC", Kind::ComboBox, "", "", Rect{3660, 4260, 2400, 315}, ListCombo()},
-    {"CheckFightNPC", Kind::CheckBox, "", "Fight", Rect{6180, 4260, 900, 255}},
-    {"TextDanhQuai", Kind::TextBox, "", "", Rect{3660, 4680, 2400, 315}},
-    {"Command52", Kind::Button, "", "OK", Rect{6180, 4680, 600, 315}},
-    {"ListDangNhap", Kind::ListBox, "", "", Rect{7200, 4260, 2000, 1500}},
-    {"ListDSchonloc1", Kind::ListBox, "", "", Rect{9300, 4260, 1800, 1500}},
-    {"ListDSchonloc2", Kind::ListBox, "", "", Rect{9300, 5880, 1800, 1500}},
-    {"Timer1", Kind::Timer, "", "", Rect{}, Interval(2000)},
-    {"Timer2", Kind::Timer, "", "", Rect{}, Interval(3000)},
+// The column captions and design widths (twips) of ListView1.
+struct Column {
+    std::string_view caption;
+    int width;
 };
-
-const forms::FormDesc kDravik{"Dravik", "Dravik", Rect{0, 0, 11400, 7800}, kControls};
-
-// The column captions, then the walking directions in the order the walk takes them (each label
-// names the direction its position really walks).
-const std::string_view kColumnCaptions[kListView1Columns] = {
-    "",
-    "Nhân vật"_vn,
-    "Toa Do",
-    "Sinh lực"_vn,
-    "Mana",
-    "Thể lực"_vn,
-    "Sever",
-    "MapID",
-    "Doi",
-    "Thành quả"_vn,
-    "So Luong",
-    "3Phe",
-    "TongLieu",
-    "HoatDong",
-    "Gold",
-    "So O Trong",
-    "Phong Hieu Bang Hoi",
+const Column kColumns[kListView1Columns] = {
+    {"", 440},
+    {"Nhân vật"_vn, 1440},
+    {"Toa Do", 440},
+    {"Sinh lực"_vn, 840},
+    {"Mana", 840},
+    {"Thể lực"_vn, 840},
+    {"Sever", 2001},
+    {"MapID", 850},
+    {"Doi", 300},
+    {"Thành quả"_vn, 0},
+    {"So Luong", 0},
+    {"3Phe", 1440},
+    {"TongLieu", 1440},
+    {"HoatDong", 1440},
+    {"Gold", 340},
+    {"So O Trong", 340},
+    {"Phong Hieu Bang Hoi", 340},
 };
-const std::string_view kDirections[] = {"phai",     "trai",       "len",      "xuong",
-                                        "len phai", "xuong phai", "len trai", "xuong trai"};
-const std::string_view kFightChoices[] = {"Danh quai don", "Danh quai List Ca nhan",
-                                          "Danh quai List chon loc"};
+const Column kFunctionColumns[] = {{"Ten Hoat Dong", 3600}, {"Nhân vật"_vn, 700}, {"Sinh lực"_vn, 600}};
+
+constexpr int kShowNormal = 1;
 
 }  // namespace
 
 Dravik::Dravik(forms::FormHost& host, roster::RosterContext& context)
-    : m_form(host.CreateForm(kDravik)), m_ctx(context) {
+    : m_form(host.CreateForm(DravikDesc())), m_ctx(context) {
     auto& list = ListView1();
-    for (const auto caption : kColumnCaptions) {
-        list.AddColumn(caption, caption.empty() ? 300 : 1100);
+    for (const auto& c : kColumns) {
+        list.AddColumn(c.caption, c.width);
     }
-    auto& directions = m_form.Get<forms::ComboBox>("ComboCachdichuyen");
-    for (const auto d : kDirections) {
-        directions.AddItem(d);
+    auto& functions = m_form.Get<forms::ListView>("ComboChucNangChinh");
+    for (const auto& c : kFunctionColumns) {
+        functions.AddColumn(c.caption, c.width);
     }
-    auto& fight = m_form.Get<forms::ComboBox>("ComboFIghtNPC");
-    for (const auto f : kFightChoices) {
-        fight.AddItem(f);
+    auto& pictures = m_form.Get<forms::ImageList>("iml_Toolbar");
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        pictures.Add(ToolbarPicture(i));
     }
-    {
-        const auto quiet = m_form.SuppressEvents();
-        directions.SetListIndex(0);
+    auto& tabs = m_form.Get<forms::TabControl>("SSTab1");
+    for (int t = 0; t < kSSTab1Pages; ++t) {
+        tabs.SetTabPicture(t, TabPicture(t));
+    }
+    // The pictures of the role icons, the scan, the group copy and the picker.
+    const std::pair<std::string_view, int> kIcons[] = {{"Image9", 7},  {"Image10", 6}, {"Image11", 5},
+                                                       {"Image12", 4}, {"Image13", 4}, {"Image14", 1},
+                                                       {"Image25", 3}, {"Image5", 2}};
+    for (const auto& [name, picture] : kIcons) {
+        m_form.Get<forms::Picture>(name).SetPicture(ToolbarPicture(picture));
     }
     Attach();
 }
+
+Dravik::~Dravik() = default;
 
 std::shared_ptr<roster::So2game> Dravik::Selected() {
     if (m_roster == nullptr || ListView1RowCount() < 1) {
@@ -141,6 +116,115 @@ void Dravik::Attach() {
                                      });
     });
     m_form.On("Timer2", forms::Event::Timer, [this](const forms::EventArgs&) { m_ctx.KhoiDongXong = 1; });
+    m_form.On("VScroll1", forms::Event::Change, [this](const forms::EventArgs&) { VScroll1_Change(); });
+    // The skinned frame's close button: the window hides, the program goes on in the tray.
+    m_form.On("ctrl_SkinableForm_Close", forms::Event::Click,
+              [this](const forms::EventArgs&) { m_form.UserClose(); });
+}
+
+void Dravik::FillListBox(std::string_view box, std::string_view list) {
+    auto& listBox = m_form.Get<forms::ListBox>(box);
+    for (const auto& entry : core::SplitNameList(list)) {
+        listBox.AddItem(entry);
+    }
+}
+
+void Dravik::Form_Load() {
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    const auto& p = m_ctx.platform;
+    // 1. The address table is filled before this window exists (the program does it first).
+    // 2. The skinned shell.
+    KhoiTaoGiaoDien(m_form);
+    // 3, 4. The top right corner of the screen, shown at once.
+    const auto& screen = m_form.Host().Screen();
+    m_form.Move({screen.widthTwips - m_form.Width(), 0, m_form.Width(), m_form.Height()});
+    m_form.Show();
+    // 5. Shift+F4 and Shift+F5; a combination another program holds just stays without effect.
+    if (p.hotkeys != nullptr) {
+        DangKyHotKey(*p.hotkeys, kHotkeyShow, "Shift", kKeyF4);
+        DangKyHotKey(*p.hotkeys, kHotkeyHide, "Shift", kKeyF5);
+    }
+    // 6. The components.
+    if (p.files != nullptr && p.shell != nullptr) {
+        DangKyOCX(*p.files, *p.shell);
+    }
+    // 7. The hotkeys reach the window procedure.
+    if (p.hotkeys != nullptr) {
+        p.hotkeys->SetHandler([this](int id) { WindowProc(id); });
+    }
+    // 8. The interface font; without it nothing changes.
+    if (p.files != nullptr && p.fonts != nullptr) {
+        CaiFont(*p.files, *p.fonts, kInterfaceFontFile);
+    }
+    // 9. The tray window, whose load adds the icon.
+    m_sysTray = std::make_unique<frmSysTray>(m_form.Host(), m_form, p);
+    // 10, 11. The start lists, then the global defaults.
+    NapDanhSachChucNang(m_form);
+    settings::LoadCauHinhMacDinh(m_ctx.globals);
+    // 12. The Save folders, under the program's folder (where every save file is addressed).
+    if (p.files != nullptr) {
+        settings::CreateSaveFolders(*p.files);
+    }
+    // 13. The tabs show their pictures only.
+    auto& tabs = m_form.Get<forms::TabControl>("SSTab1");
+    for (int t = 0; t < kSSTab1Pages; ++t) {
+        tabs.SetTabCaption(t, "");
+    }
+    // 14. The saved login list, then the common monster list.
+    if (p.files != nullptr) {
+        if (settings::LoadDanhSachItem(*p.files, m_ctx.globals, 1)) {
+            m_form.Get<forms::ListBox>("ListDangNhap").Clear();
+            FillListBox("ListDangNhap", m_ctx.globals.DanhSachDangNhap);
+        }
+        core::GameText unused;
+        m_form.Get<forms::ListBox>("ListDSchonloc2").Clear();
+        settings::LoadDanhSachQuai(*p.files, m_ctx.globals, unused, "", 1);
+        FillListBox("ListDSchonloc2", m_ctx.globals.DanhSachQuaiChung);
+    }
+    // 15. The caption the system shows.
+    m_form.SetCaption(kWindowCaption);
+    // 16. The scroll geometry: a range of 0 gives no scrolling rather than a division by zero.
+    const auto& picture = m_form.Get<forms::Picture>("Picture1");
+    const auto& frame = m_form.Get<forms::Control>("Frame1");
+    const auto& scroll = m_form.Get<forms::RangeControl>("VScroll1");
+    m_dinhPicture1 = picture.Top();
+    m_buocCuon = scroll.Max() > 0 ? core::RoundTo<std::int32_t>(
+                                        static_cast<double>(picture.Height() - frame.Height()) / scroll.Max())
+                                        .value_or(0)
+                                  : 0;
+    // 17. The roster starts its tick.
+    if (m_roster != nullptr) {
+        m_roster->Setenable(true);
+    }
+}
+
+void Dravik::VScroll1_Change() {
+    auto& picture = m_form.Get<forms::Picture>("Picture1");
+    const auto moved = core::Mul32(m_buocCuon, m_form.Get<forms::RangeControl>("VScroll1").Value());
+    const auto top = moved ? core::Add32(m_dinhPicture1, -static_cast<std::int64_t>(*moved)) : std::nullopt;
+    if (top) {
+        picture.SetTop(*top);
+    }
+}
+
+std::int32_t Dravik::WindowProc(int hotkeyId) {
+    if (hotkeyId == kHotkeyShow) {
+        m_form.Show();
+    } else if (hotkeyId == kHotkeyHide) {
+        m_form.Hide();
+    } else if (hotkeyId >= kHotkeyFirstSwap && hotkeyId <= kHotkeyLastSwap && m_thayDoNhanh) {
+        m_thayDoNhanh(hotkeyId - kHotkeyFirstSwap);
+    }
+    return 0;
+}
+
+void Dravik::ThongBao(std::string_view message) {
+    if (m_sysTray != nullptr && m_sysTray->SysTray() != nullptr) {
+        m_sysTray->SysTray()->ShowBalloonTip(message, platform::tray::kInfoIcon, kThongBaoTitle, kBalloonMs);
+    }
 }
 
 int Dravik::ListView1RowCount() {

@@ -1,31 +1,62 @@
-// Dravik, the main window: the character list and the controls the roster, the character ticks
-// and the automations read, as a form of our forms toolkit. It serves the roster through
-// roster::MainWindowServices.
+// Dravik, the main window: its whole layout, its start-up (Form_Load), its timers, its hotkeys and
+// the option panel's scrolling, as a form of our forms toolkit. It serves the roster through
+// roster::MainWindowServices; the handlers of the panels attach by control name.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "roster/main_window.h"
 #include "roster/so2game_list.h"
 #include "ui/forms/form.h"
+#include "ui/main/sys_tray.h"
 
 namespace ui::main {
 
 // The 17 columns of ListView1: the check column, then sub-items 1..16.
 inline constexpr int kListView1Columns = 17;
+inline constexpr int kSSTab1Pages = 4;
+// The window's caption, which the system shows (the task bar); the skinned title differs.
+inline constexpr std::string_view kWindowCaption = "AutoZelkor jx2VOZ 10.0.0.0";
+
+// The description table of the main window: every control of every panel, laid out once.
+const forms::FormDesc& DravikDesc();
 
 class Dravik final : public roster::MainWindowServices {
   public:
-    // Builds the form on `host`; handlers reach characters through `roster` and the context.
+    // Builds the form on `host` (its timers run from here on); the start-up is Form_Load.
     Dravik(forms::FormHost& host, roster::RosterContext& context);
+    ~Dravik() override;
     Dravik(const Dravik&) = delete;
     Dravik& operator=(const Dravik&) = delete;
 
     // Binds the roster once it exists (the roster needs this window first).
     void SetRoster(roster::So2gameList* roster) { m_roster = roster; }
 
+    // The start-up, in its fixed order: shell, place, show, hotkeys, components, hotkey dispatch,
+    // font, tray window, start lists, global defaults, Save folders, tab captions, saved lists,
+    // caption, scroll geometry, and last the roster's enable. It runs once; later calls do nothing.
+    void Form_Load();
+    bool Loaded() const { return m_loaded; }
+
     forms::Form& Form() { return m_form; }
     forms::ListView& ListView1() { return m_form.Get<forms::ListView>("ListView1"); }
+    // The tray window, from start-up step 9 on; null before.
+    frmSysTray* SysTrayWindow() { return m_sysTray.get(); }
+    // A notification with the convention of every caller: information icon, the program's title,
+    // 30000 ms. Nothing happens before the tray window exists.
+    void ThongBao(std::string_view message);
+
+    // The window procedure's part that remains with our own windows: the hotkeys. Id 1 shows the
+    // window, 2 hides it, 3..9 go to the equipment swap (set id - 3), others do nothing. Returns 0.
+    std::int32_t WindowProc(int hotkeyId);
+    // The equipment swap that hotkeys 3..9 call; nothing until one is set.
+    void SetThayDoNhanh(std::function<void(int set)> swap) { m_thayDoNhanh = std::move(swap); }
+
+    // Scroll geometry of the option panel, set at start-up.
+    std::int32_t DinhPicture1() const { return m_dinhPicture1; }
+    std::int32_t BuocCuon() const { return m_buocCuon; }
 
     // --- roster::MainWindowServices ---
     int ListView1RowCount() override;
@@ -44,10 +75,17 @@ class Dravik final : public roster::MainWindowServices {
   private:
     std::shared_ptr<roster::So2game> Selected();
     void Attach();
+    void VScroll1_Change();
+    void FillListBox(std::string_view box, std::string_view list);
 
     forms::Form& m_form;
     roster::RosterContext& m_ctx;
     roster::So2gameList* m_roster = nullptr;
+    std::unique_ptr<frmSysTray> m_sysTray;
+    std::function<void(int)> m_thayDoNhanh;
+    bool m_loaded = false;
+    std::int32_t m_dinhPicture1 = 0;
+    std::int32_t m_buocCuon = 0;
 };
 
 }  // namespace ui::main

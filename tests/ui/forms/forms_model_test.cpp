@@ -93,8 +93,12 @@ class FormsModel : public ::testing::Test, public FormObserver {
     void FormCreated(Form&) override {}
     void FormChanged(Form&, What) override { ++formChanges; }
     void ControlChanged(Control& c, const Change&) override { told.push_back(c.Name()); }
-    void PopupRequested(Form&, MenuItem& menu, std::optional<std::pair<int, int>>) override {
+    void PopupRequested(Form&,
+                        MenuItem& menu,
+                        std::optional<std::pair<int, int>>,
+                        const Form& anchor) override {
         popups.push_back(menu.Name());
+        anchors.push_back(anchor.Name());
     }
 
     platform::sim::SimDesktop desk;
@@ -104,6 +108,7 @@ class FormsModel : public ::testing::Test, public FormObserver {
     std::vector<std::string> events;
     std::vector<std::string> told;
     std::vector<std::string> popups;
+    std::vector<std::string> anchors;
     int formChanges = 0;
 };
 
@@ -450,6 +455,33 @@ TEST_F(FormsModel, MenusClickWhenEnabledAndPopUpByName) {
     auto& item = form.Get<MenuItem>("mna01");
     item.SetChecked(true);
     EXPECT_TRUE(item.Checked());
+}
+
+TEST_F(FormsModel, AMenuPopsUpOnAnotherFormThatLendsItsPlace) {
+    const FormDesc strip{.name = "Strip", .caption = "", .rect = {0, 0, 3000, 600}};
+    Form& anchor = host.CreateForm(strip);
+    ASSERT_TRUE(form.PopupMenuOn("ppm_Start", anchor, {120, 300}));
+    ASSERT_TRUE(form.PopupMenu("ppm_Start"));
+    EXPECT_EQ(popups, (Strings{"ppm_Start", "ppm_Start"}));
+    EXPECT_EQ(anchors, (Strings{"Strip", form.Name()}));
+    EXPECT_EQ(form.LastPopupAnchor(), form.Name());
+    EXPECT_FALSE(form.PopupMenuOn("mna01", anchor, {0, 0})) << "only a top-level menu pops up";
+}
+
+TEST_F(FormsModel, TooltipsAndTabPicturesAreToldOnChangeOnly) {
+    auto& image = form.Get<Control>("Image1");
+    image.SetToolTipText("Nhấn vào"_vn);
+    image.SetToolTipText("Nhấn vào"_vn);
+    EXPECT_EQ(image.ToolTipText(), "Nhấn vào"_vn);
+    auto& tabs = form.Get<TabControl>("SSTab1");
+    EXPECT_TRUE(tabs.SetTabPicture(1, Image{2, 1, {0xFF000000u, 0xFFFFFFFFu}}));
+    EXPECT_FALSE(tabs.SetTabPicture(2, Image{})) << "no such tab";
+    ASSERT_NE(tabs.TabPicture(1), nullptr);
+    EXPECT_EQ(tabs.TabPicture(1)->width, 2);
+    EXPECT_EQ(tabs.TabPicture(0)->width, 0) << "a tab without a picture";
+    EXPECT_EQ(tabs.TabPicture(5), nullptr);
+    EXPECT_EQ(told, (Strings{"Image1", "SSTab1"}));
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(FormsModel, AMissingNameGivesAStandInAndAFault) {

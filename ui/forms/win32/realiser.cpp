@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/tcvn3.h"
+#include "ui/forms/win32/shell_parts.h"
 
 // <commctrl.h> needs <windows.h> before it.
 // clang-format off
@@ -87,6 +88,14 @@ struct Realiser::Impl {
         Form* form = nullptr;
         HWND hwnd = nullptr;
         std::map<const Control*, Node> nodes;
+        ToolTips tips;
+        std::vector<HWND> dragControls;
+        std::map<HWND, HIMAGELIST> tabPictures;  // by tab strip
+        ~FormWindow() {
+            for (const auto& [strip, list] : tabPictures) {
+                ImageList_Destroy(list);
+            }
+        }
     };
     // Model-to-native pushes under way: notifications they cause are echoes, not the user.
     struct Pushing {
@@ -282,7 +291,9 @@ struct Realiser::Impl {
             case Kind::Menu:
                 return;
             case Kind::Label:
-                node.outer = Make(0, L"STATIC", caption, base | SS_LEFT | SS_NOTIFY, parent, px, id);
+                // A title that drags its form must let the mouse through to the form (no notify).
+                node.outer = Make(0, L"STATIC", caption, base | SS_LEFT | (c.DragsForm() ? 0 : SS_NOTIFY),
+                                  parent, px, id);
                 break;
             case Kind::Frame:
                 // A panel that draws its own etched border and caption: a group box child would
@@ -389,7 +400,34 @@ struct Realiser::Impl {
         Node& stored = fw.nodes[&c] = node;
         byWindow[stored.outer] = {&fw, &stored};
         byWindow[stored.inner] = {&fw, &stored};
+        if (!c.ToolTipText().empty()) {
+            fw.tips.Set(fw.hwnd, stored.inner, Wide(c.ToolTipText()));
+        }
+        if (c.DragsForm()) {
+            fw.dragControls.push_back(stored.outer);
+        }
         Fill(stored);
+    }
+
+    void PushTabPictures(Node& node) {
+        const auto* tabs = dynamic_cast<const TabControl*>(node.control);
+        FormWindow* fw = WindowOf(node.control->Owner());
+        if (tabs == nullptr || fw == nullptr) {
+            return;
+        }
+        std::vector<const Image*> pictures;
+        bool any = false;
+        for (int t = 0; t < tabs->Tabs(); ++t) {
+            pictures.push_back(tabs->TabPicture(t));
+            any = any || pictures.back()->width > 0;
+        }
+        if (!any && !fw->tabPictures.contains(node.inner)) {
+            return;
+        }
+        if (HIMAGELIST previous = SetTabPictures(node.inner, pictures)) {
+            ImageList_Destroy(previous);
+        }
+        fw->tabPictures[node.inner] = reinterpret_cast<HIMAGELIST>(Send(node.inner, TCM_GETIMAGELIST));
     }
 
     // Everything of the control's state beyond what creation gave it.
@@ -434,6 +472,7 @@ struct Realiser::Impl {
                          reinterpret_cast<LPARAM>(&item));
                 }
                 Send(node.inner, TCM_SETCURSEL, static_cast<WPARAM>(tabs.Tab()));
+                PushTabPictures(node);
                 break;
             }
             default:
@@ -556,6 +595,14 @@ struct Realiser::Impl {
                     const auto text = Wide(tabs->TabCaption(change.index));
                     item.pszText = const_cast<wchar_t*>(W(text));
                     Send(h, TCM_SETITEMW, static_cast<WPARAM>(change.index), reinterpret_cast<LPARAM>(&item));
+                }
+                break;
+            case What::TabPicture:
+                PushTabPictures(node);
+                break;
+            case What::ToolTip:
+                if (FormWindow* fw = WindowOf(c.Owner())) {
+                    fw->tips.Set(fw->hwnd, node.inner, Wide(c.ToolTipText()));
                 }
                 break;
             case What::Interval:
@@ -771,15 +818,16 @@ struct Realiser::Impl {
         DrawMenuBar(fw.hwnd);
     }
 
-    void Popup(Form& form, MenuItem& menu, std::optional<std::pair<int, int>> at) {
+    void Popup(Form& form, MenuItem& menu, std::optional<std::pair<int, int>> at, const Form& anchor) {
         FormWindow* fw = WindowOf(form);
         if (fw == nullptr) {
             return;
         }
+        FormWindow* place = WindowOf(anchor);
         POINT pt{};
         if (at) {
             pt = {PxX(at->first), PxY(at->second)};
-            ClientToScreen(fw->hwnd, &pt);
+            ClientToScreen(place != nullptr ? place->hwnd : fw->hwnd, &pt);
         } else {
             GetCursorPos(&pt);
         }
@@ -1141,6 +1189,15 @@ struct Realiser::Impl {
                 }
                 OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
                 return true;
+            case WM_NCHITTEST:
+                if (const auto it = byForm.find(hwnd);
+                    it != byForm.end() && !it->second->dragControls.empty()) {
+                    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+                    result = DragHitTest(hwnd, at, it->second->dragControls,
+                                         DefWindowProcW(hwnd, message, wParam, lParam));
+                    return true;
+                }
+                return false;
             case WM_CLOSE:
                 if (const auto it = byForm.find(hwnd); it != byForm.end()) {
                     it->second->form->UserClose();
@@ -1310,8 +1367,11 @@ void Realiser::ControlChanged(Control& control, const Change& change) {
     }
 }
 
-void Realiser::PopupRequested(Form& form, MenuItem& menu, std::optional<std::pair<int, int>> at) {
-    m_impl->Popup(form, menu, at);
+void Realiser::PopupRequested(Form& form,
+                              MenuItem& menu,
+                              std::optional<std::pair<int, int>> at,
+                              const Form& anchor) {
+    m_impl->Popup(form, menu, at, anchor);
 }
 
 }  // namespace ui::forms::win32

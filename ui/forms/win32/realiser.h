@@ -35,7 +35,10 @@ class Realiser final : public FormObserver {
     void FormCreated(Form& form) override;
     void FormChanged(Form& form, What what) override;
     void ControlChanged(Control& control, const Change& change) override;
-    void PopupRequested(Form& form, MenuItem& menu, std::optional<std::pair<int, int>> at) override;
+    void PopupRequested(Form& form,
+                        MenuItem& menu,
+                        std::optional<std::pair<int, int>> at,
+                        const Form& anchor) override;
 
     struct Impl;
 

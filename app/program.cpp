@@ -1,0 +1,34 @@
+#include "app/program.h"
+
+#include "settings/account_file.h"
+
+namespace app {
+
+Program::Program(const platform::Platform& services,
+                 const builds::EditionConfig& edition,
+                 ui::forms::FormHost& host)
+    : table([&] {
+          builds::BangDiaChiGame t;
+          builds::CapNhatDiaChiGame(edition, t);  // first, before anything of the program exists
+          return t;
+      }()),
+      context{readCache.Serve(services), edition, table, globals},
+      window(host, context),
+      roster(context),
+      automations(context, roster) {
+    context.readCache = &readCache;
+    window.SetRoster(&roster);
+    context.mainWindow = &window;
+    context.automations = &automations;
+    context.loadDangNhap = [this](int row, std::string_view name) {
+        const auto& p = context.platform;
+        if (p.files == nullptr || p.secrets == nullptr) {
+            return;
+        }
+        if (auto c = roster.Item(row)) {
+            settings::LoadDangNhap(*p.files, *p.secrets, c->Vabotaikhoan(), name);
+        }
+    };
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+// The program as both the Windows programs and the Linux demo run it: the address table filled
+// first, then the global settings, the context, the main window, the roster and the automations,
+// and Start() runs the main window's start-up. The services come in as one bundle.
+#pragma once
+
+#include "automation/combat/dot_phao_clss.h"
+#include "builds/edition.h"
+#include "gameaccess/read_cache.h"
+#include "platform/platform.h"
+#include "roster/so2game_list.h"
+#include "settings/global_tables.h"
+#include "ui/forms/form.h"
+#include "ui/main/dravik.h"
+
+namespace app {
+
+class Program {
+  public:
+    // `services.files` and `services.secrets` may be null: then no Save tree and no account files.
+    // A realiser attached to `host` before this is built shows every form as it is made.
+    Program(const platform::Platform& services,
+            const builds::EditionConfig& edition,
+            ui::forms::FormHost& host);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The main window's start-up (Form_Load); it ends by enabling the roster. Runs once.
+    void Start() { window.Form_Load(); }
+
+    builds::BangDiaChiGame table;
+    settings::GlobalSettings globals;
+    // Each tick reads every page of game memory once (a read is a server round trip under Wine).
+    gameaccess::ReadCache readCache;
+    roster::RosterContext context;
+    ui::main::Dravik window;
+    roster::So2gameList roster;
+    automation::combat::CombatAutomations automations;
+};
+
+}  // namespace app
