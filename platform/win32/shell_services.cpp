@@ -17,8 +17,9 @@ namespace platform::win32 {
 namespace {
 
 constexpr wchar_t kHotkeyClass[] = L"QuorlinHotkeys";
-constexpr wchar_t kTrayClass[] = L"QuorlinTray";
-constexpr UINT kTrayCallback = WM_APP + 1;
+const wchar_t* const kTrayClass = reinterpret_cast<const wchar_t*>(kTrayWindowClass);
+constexpr UINT kTrayCallback = kTrayCallbackMessage;
+static_assert(kTrayCallbackMessage == WM_APP + 1);
 constexpr UINT kTrayId = 1;
 constexpr DWORD kFontBroadcastMs = 2000;
 

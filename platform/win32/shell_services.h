@@ -16,6 +16,11 @@
 
 namespace platform::win32 {
 
+// The class of the tray icon's hidden window and the private message the shell sends it with the
+// notification code in the low word of lParam (a test stands in for the shell with them).
+inline constexpr char16_t kTrayWindowClass[] = u"QuorlinTray";
+inline constexpr std::uint32_t kTrayCallbackMessage = 0x8000 + 1;  // WM_APP + 1
+
 class Win32Hotkeys final : public Hotkeys {
   public:
     Win32Hotkeys();

@@ -1,0 +1,354 @@
+// Quorlin2020.exe and Quorlin2023.exe as a user starts them, each beside two simclient.exe: the main
+// window at the top right with its list of the two characters, its pages and main functions, the
+// tray icon, the hotkeys, the Save folders under the program folder whatever the working folder,
+// and the tray menu's "Exit", which removes the icon and ends the program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/tcvn3.h"
+#include "platform/win32/win32_platform.h"
+#include "tests/win32/common/child_process.h"
+
+// <commctrl.h> and <shellapi.h> need <windows.h> before them.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+// clang-format on
+
+namespace {
+
+using namespace core::literals;
+
+const char* g_simclient = nullptr;
+const char* g_programs[2] = {nullptr, nullptr};
+
+std::wstring Wide(std::string_view game) {
+    const auto text = core::tcvn3::ToUtf16(game);
+    return std::wstring(text.begin(), text.end());
+}
+
+// Waits up to `ms` for `done`, sleeping between looks.
+template <class F>
+bool WaitFor(F done, DWORD ms) {
+    const DWORD start = GetTickCount();
+    do {
+        if (done()) {
+            return true;
+        }
+        Sleep(50);
+    } while (GetTickCount() - start < ms);
+    return done();
+}
+
+// The program's top-level window of a class and title.
+HWND FindOwn(DWORD pid, const wchar_t* cls, const wchar_t* title) {
+    HWND found = nullptr;
+    HWND w = nullptr;
+    while ((w = FindWindowExW(nullptr, w, cls, title)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == pid) {
+            found = w;
+        }
+    }
+    return found;
+}
+
+struct ChildWalk {
+    const wchar_t* cls;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK OnChild(HWND h, LPARAM p) {
+    auto* walk = reinterpret_cast<ChildWalk*>(p);
+    wchar_t name[64] = {};
+    GetClassNameW(h, name, 64);
+    if (lstrcmpiW(name, walk->cls) == 0) {
+        walk->found.push_back(h);
+    }
+    return TRUE;
+}
+
+std::vector<HWND> Children(HWND parent, const wchar_t* cls) {
+    ChildWalk walk{cls, {}};
+    EnumChildWindows(parent, OnChild, reinterpret_cast<LPARAM>(&walk));
+    return walk.found;
+}
+
+// A buffer in the program's memory, so that list-view and tab messages that carry a pointer can be
+// sent across processes.
+class RemoteBuffer {
+  public:
+    RemoteBuffer(HANDLE process, std::size_t size) : m_process(process), m_size(size) {
+        m_address = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    }
+    ~RemoteBuffer() {
+        if (m_address != nullptr) {
+            VirtualFreeEx(m_process, m_address, 0, MEM_RELEASE);
+        }
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+    char* At(std::size_t offset) const { return static_cast<char*>(m_address) + offset; }
+    bool Put(std::size_t offset, const void* data, std::size_t n) const {
+        SIZE_T done = 0;
+        return WriteProcessMemory(m_process, At(offset), data, n, &done) && done == n;
+    }
+    bool Get(std::size_t offset, void* data, std::size_t n) const {
+        SIZE_T done = 0;
+        return ReadProcessMemory(m_process, At(offset), data, n, &done) && done == n;
+    }
+    explicit operator bool() const { return m_address != nullptr; }
+
+  private:
+    HANDLE m_process;
+    std::size_t m_size;
+    void* m_address = nullptr;
+};
+
+constexpr std::size_t kTextAt = 1024;
+constexpr int kTextChars = 256;
+
+std::wstring ListViewText(HANDLE process, HWND list, int row, int sub) {
+    RemoteBuffer buffer(process, 4096);
+    LVITEMW item{};
+    item.iSubItem = sub;
+    item.pszText = reinterpret_cast<wchar_t*>(buffer.At(kTextAt));
+    item.cchTextMax = kTextChars;
+    if (!buffer || !buffer.Put(0, &item, sizeof(item))) {
+        return L"<no buffer>";
+    }
+    const auto n = SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(buffer.At(0)));
+    std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(n, 0)), L'\0');
+    buffer.Get(kTextAt, text.data(), text.size() * sizeof(wchar_t));
+    return text;
+}
+
+std::wstring TabText(HANDLE process, HWND tabs, int tab) {
+    RemoteBuffer buffer(process, 4096);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = reinterpret_cast<wchar_t*>(buffer.At(kTextAt));
+    item.cchTextMax = kTextChars;
+    wchar_t marker[] = L"unread";
+    if (!buffer || !buffer.Put(0, &item, sizeof(item)) || !buffer.Put(kTextAt, marker, sizeof(marker)) ||
+        !SendMessageW(tabs, TCM_GETITEMW, tab, reinterpret_cast<LPARAM>(buffer.At(0)))) {
+        return L"<not read>";
+    }
+    wchar_t text[kTextChars] = {};
+    buffer.Get(kTextAt, text, sizeof(text) - sizeof(wchar_t));
+    return text;
+}
+
+int Columns(HWND list) {
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    return header == nullptr ? -1 : static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+}
+
+// True while the shell holds the program's icon: a change with nothing to change is refused for
+// an icon it does not know.
+bool IconPresent(HWND trayWindow) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = NOTIFYICONDATAW_V2_SIZE;
+    data.hWnd = trayWindow;
+    data.uID = 1;
+    return trayWindow != nullptr && Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+void Key(WORD key, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = key;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(in));
+}
+
+void ShiftKey(WORD key) {
+    Key(VK_SHIFT, false);
+    Key(key, false);
+    Key(key, true);
+    Key(VK_SHIFT, true);
+}
+
+// The screen as the X server shows it, into the artifacts folder (see the forms test for why the
+// grabber renames its file when done).
+bool Screenshot(const std::string& name) {
+    const char* dir = std::getenv("QUORLIN_ARTIFACT_DIR");
+    const std::string file = std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/" + name;
+    DeleteFileA(testsupport::HostPathToWindows(file).c_str());
+    std::string command = "/bin/sh -c \"/usr/bin/import -window root png:'" + file + ".part' && mv '" + file +
+                          ".part' '" + file + "'\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        return false;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return WaitFor(
+        [&] {
+            return GetFileAttributesA(testsupport::HostPathToWindows(file).c_str()) !=
+                   INVALID_FILE_ATTRIBUTES;
+        },
+        20000);
+}
+
+struct Edition {
+    const char* name;
+    int program;
+    const char* scenarios[2];
+    std::string_view names[2];  // sub-item 1 of each row, as the game holds it
+};
+
+class Program : public testing::TestWithParam<Edition> {};
+
+TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
+    const Edition& e = GetParam();
+    platform::win32::Win32Platform services;
+    std::vector<testsupport::ChildProcess> clients(2);
+    const auto work =
+        std::filesystem::temp_directory_path() / ("quorlin-startup-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(work);
+    for (int i = 0; i < 2; ++i) {
+        const auto scn =
+            testsupport::HostPathToWindows(std::string(QUORLIN_TEST_DATA) + "/sim/" + e.scenarios[i]);
+        const auto log = (work / ("client" + std::to_string(i) + ".log")).string();
+        ASSERT_TRUE(clients[i].Start(g_simclient, {scn, log, "90"})) << clients[i].CommandLine();
+        ASSERT_TRUE(clients[i].WaitForWindow(services.windows, "UJGAME_SANOL")) << "client " << i;
+    }
+
+    // Started from another working folder: the Save tree still goes under the program's folder.
+    const std::filesystem::path exe = testsupport::HostPathToWindows(g_programs[e.program]);
+    const auto programFolder = exe.parent_path();
+    std::error_code ignored;
+    std::filesystem::remove_all(programFolder / "Save", ignored);
+    std::string command = "\"" + exe.string() + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    const std::string cwd = work.string();
+    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, cwd.c_str(),
+                               &startup, &info))
+        << command;
+    CloseHandle(info.hThread);
+    struct Ender {
+        HANDLE process;
+        ~Ender() {
+            if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
+                TerminateProcess(process, 9);
+                WaitForSingleObject(process, 5000);
+            }
+            CloseHandle(process);
+        }
+    } ender{info.hProcess};
+
+    const std::wstring caption = L"AutoZelkor jx2VOZ 10.0.0.0";
+    HWND main = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] { return (main = FindOwn(info.dwProcessId, L"QuorlinForm", caption.c_str())) != nullptr; },
+        20000));
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(main, &r));
+    EXPECT_NEAR(r.right, GetSystemMetrics(SM_CXSCREEN), 1) << "right edge at the screen's";
+    EXPECT_EQ(r.top, 0);
+    EXPECT_TRUE(IsWindowVisible(main));
+
+    HWND list = nullptr;
+    HWND functions = nullptr;
+    for (HWND l : Children(main, WC_LISTVIEWW)) {
+        const int n = Columns(l);
+        if (n == 17) {
+            list = l;
+        } else if (n == 3) {
+            functions = l;
+        }
+    }
+    ASSERT_NE(list, nullptr) << "ListView1 with 17 columns";
+    ASSERT_TRUE(WaitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 2; }, 10000))
+        << "one row per client";
+    // The rows come in the system's order of the game windows, not in the order they started.
+    std::vector<std::wstring> shown = {ListViewText(info.hProcess, list, 0, 1),
+                                       ListViewText(info.hProcess, list, 1, 1)};
+    std::vector<std::wstring> expected = {Wide(e.names[0]), Wide(e.names[1])};
+    std::sort(shown.begin(), shown.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected) << "sub-item 1 of each row, decoded";
+    const auto tabs = Children(main, WC_TABCONTROLW);
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(SendMessageW(tabs[0], TCM_GETITEMCOUNT, 0, 0), 4);
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(TabText(info.hProcess, tabs[0], t), L"") << "tab " << t << " shows its picture only";
+    }
+    ASSERT_NE(functions, nullptr) << "ComboChucNangChinh";
+    EXPECT_EQ(SendMessageW(functions, LVM_GETITEMCOUNT, 0, 0), 44);
+    EXPECT_EQ(SendMessageW(functions, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0)
+        << "entry 1";
+
+    HWND tray = FindOwn(info.dwProcessId, reinterpret_cast<const wchar_t*>(platform::win32::kTrayWindowClass),
+                        nullptr);
+    ASSERT_NE(tray, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return IconPresent(tray); }, 5000)) << "the tray icon";
+    for (const char* sub : {"Save", "Save/ThayDo2", "Save/DanhSachBan", "Save/DanhSachThu", "Save/Settings",
+                            "Save/Settings2", "Save/User"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(programFolder / sub)) << sub;
+    }
+    EXPECT_FALSE(std::filesystem::exists(work / "Save")) << "nothing in the working folder";
+
+    Sleep(2000);  // the controls paint themselves as the program's loop gets to them
+    EXPECT_TRUE(Screenshot(std::string("startup_") + e.name + ".png"));
+
+    ShiftKey(VK_F5);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 3000)) << "Shift+F5 hides the window";
+    ShiftKey(VK_F4);
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != FALSE; }, 3000)) << "Shift+F4 shows it";
+
+    // The user right-clicks the icon (the shell's notification stands in), then picks "Exit".
+    PostMessageW(tray, platform::win32::kTrayCallbackMessage, 1, WM_RBUTTONUP);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); }, 5000))
+        << "the tray menu";
+    PostMessageW(menu, WM_KEYDOWN, VK_UP, 0);  // from no choice, up is the last item: "Exit"
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0) << "Exit ends the program";
+    DWORD code = 1;
+    GetExitCodeProcess(info.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(IconPresent(tray)) << "no icon is left behind";
+
+    for (auto& c : clients) {
+        c.Stop(&services.windows, c.WaitForWindow(services.windows, "UJGAME_SANOL", {}));
+    }
+    std::filesystem::remove_all(work, ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothEditions,
+    Program,
+    testing::Values(
+        Edition{"2020", 0, {"startup_a_2020.scn", "startup_b_2020.scn"}, {"Tiêu Phong"_vn, "Hư Trúc"_vn}},
+        Edition{"2023", 1, {"startup_a_2023.scn", "startup_b_2023.scn"}, {"Tiểu Long"_vn, "Vân Nhi"_vn}}),
+    [](const testing::TestParamInfo<Edition>& info) { return std::string("Quorlin") + info.param.name; });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage: win32_startup_tests <simclient.exe> <Quorlin2020.exe> <Quorlin2023.exe>\n");
+        return 2;
+    }
+    g_simclient = argv[1];
+    g_programs[0] = argv[2];
+    g_programs[1] = argv[3];
+    return RUN_ALL_TESTS();
+}
