@@ -30,15 +30,18 @@ class DesktopInput {
     // The top-level window under the screen point; 0 when there is none.
     virtual WindowId TopLevelWindowAt(ScreenPoint point) = 0;
 
+    // The next three have do-nothing defaults for stand-ins that only pass the mouse on.
     // The deepest visible window under the screen point (a child control when one is there); 0 when
     // there is none.
-    virtual WindowId WindowAt(ScreenPoint point) = 0;
+    virtual WindowId WindowAt(ScreenPoint /*point*/) { return {}; }
 
     // A screen point in the window's client coordinates; nothing when the window is gone.
-    virtual std::optional<ScreenPoint> ScreenToClient(WindowId window, ScreenPoint screen) = 0;
+    virtual std::optional<ScreenPoint> ScreenToClient(WindowId /*window*/, ScreenPoint /*screen*/) {
+        return std::nullopt;
+    }
 
     // Shows the system's hand cursor until the mouse next moves over a window that sets its own.
-    virtual void SetHandCursor() = 0;
+    virtual void SetHandCursor() {}
 
     // A left button press and release at the cursor's present position, delivered to whatever
     // window is under it. The cursor does not move.

@@ -30,7 +30,8 @@ class FileStore {
 
     // The full path of an existing file (not a folder) of this store, as the system names it, so
     // that a started utility or the font service can be handed it; nothing when it is missing.
-    virtual std::optional<std::string> PresentFilePath(std::string_view path) = 0;
+    // A store that cannot name its files (a test's stand-in) gives nothing.
+    virtual std::optional<std::string> PresentFilePath(std::string_view /*path*/) { return std::nullopt; }
 };
 
 // The components of a FileStore path, or nothing when the path is refused (see FileStore).

@@ -34,7 +34,12 @@ class Shell {
     // Starts `program`, the bare file name of a utility in the system's own folder ("taskkill.exe"),
     // by its full path there, with `arguments` and the window show state; it does not wait for it.
     // False when the name holds a path or the program could not be started.
-    virtual bool StartUtility(std::string_view program, std::string_view arguments, int showCommand) = 0;
+    // A shell that starts nothing (a test's stand-in) refuses.
+    virtual bool StartUtility(std::string_view /*program*/,
+                              std::string_view /*arguments*/,
+                              int /*showCommand*/) {
+        return false;
+    }
 };
 
 // True for a bare file name: no folder, drive or quote in it.

@@ -37,8 +37,8 @@ class WindowServices {
     virtual bool SetTopMost(WindowId window, bool onTop) = 0;
 
     // Sets the window's show state (the Windows numbering: 0 hide, 5 show, 6 minimise, 9 restore);
-    // false when the window is gone.
-    virtual bool ShowWindow(WindowId window, int showCommand) = 0;
+    // false when the window is gone. A service without show states (a test's stand-in) refuses.
+    virtual bool ShowWindow(WindowId /*window*/, int /*showCommand*/) { return false; }
 };
 
 }  // namespace platform
