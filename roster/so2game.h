@@ -30,6 +30,9 @@ class So2game {
     std::uint8_t cbFightNPC = 0;
     std::uint8_t chkFightNPC = 0;
     core::GameText DanhSachQuai;
+    // Set by the monster list's edit buttons, cleared by its save and load: a row click reloads the
+    // list from its file only while no edit is pending, so it never drops the user's entries.
+    bool DanhSachQuaiUnsaved = false;
 
     // --- state read by the state tick ---
     std::int32_t BlockNVVabo = 0;

@@ -85,22 +85,9 @@ std::shared_ptr<roster::So2game> Dravik::Selected() {
 }
 
 void Dravik::Attach() {
-    m_form.On("ComboFIghtNPC", forms::Event::Click, [this](const forms::EventArgs&) {
-        if (auto c = Selected()) {
-            const int i = m_form.Get<forms::ComboBox>("ComboFIghtNPC").ListIndex();
-            c->cbFightNPC = static_cast<std::uint8_t>(i < 0 ? 255 : i);
-        }
-    });
-    m_form.On("CheckFightNPC", forms::Event::Click, [this](const forms::EventArgs&) {
-        if (auto c = Selected()) {
-            c->chkFightNPC = static_cast<std::uint8_t>(m_form.Get<forms::CheckBox>("CheckFightNPC").Value());
-        }
-    });
-    m_form.On("TextDanhQuai", forms::Event::Change, [this](const forms::EventArgs&) {
-        if (auto c = Selected()) {
-            c->cbQuaichidinh = m_form.Get<forms::TextBox>("TextDanhQuai").Text();
-        }
-    });
+    AttachPanel();
+    AttachMainList();
+    AttachTools();
     // Role holders every two seconds; the start-up gate of the re-login after three.
     m_form.On("Timer1", forms::Event::Timer, [this](const forms::EventArgs&) {
         if (m_roster == nullptr) {

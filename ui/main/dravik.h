@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ inline constexpr std::string_view kWindowCaption = "AutoZelkor jx2VOZ 10.0.0.0";
 
 // The description table of the main window: every control of every panel, laid out once.
 const forms::FormDesc& DravikDesc();
+
+struct Binding;
 
 class Dravik final : public roster::MainWindowServices {
   public:
@@ -54,6 +57,21 @@ class Dravik final : public roster::MainWindowServices {
     // The equipment swap that hotkeys 3..9 call; nothing until one is set.
     void SetThayDoNhanh(std::function<void(int set)> swap) { m_thayDoNhanh = std::move(swap); }
 
+    // Fills the option panel from the character at the 1-based row (found afresh for every control),
+    // with the handlers quiet: a fill never writes back. A value a control cannot show leaves that
+    // control empty and the fill goes on. The only writes are the two the panel depends on: a main
+    // function 0 becomes 1, and the targeting name takes the kill list's name the panel shows.
+    void HienThiCaiDatNhanVat(int index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // Every other listed character travels to the selected one (read from game memory), or, by map,
+    // long moves to another map and walks on the same map. Nothing calls them yet.
+    void TapTrungNhom();
+    void TapTrungNhomTheoMap();
+    // hi in the upper 16 bits, lo's bits in the lower.
+    static std::int32_t GhepLong(std::int16_t lo, std::int16_t hi);
+    // The last pick of the position picker.
+    platform::ScreenPoint PickedPoint() const { return m_pickPoint; }
+    platform::WindowId PickedWindow() const { return m_pickWindow; }
+
     // Scroll geometry of the option panel, set at start-up.
     std::int32_t DinhPicture1() const { return m_dinhPicture1; }
     std::int32_t BuocCuon() const { return m_buocCuon; }
@@ -77,6 +95,17 @@ class Dravik final : public roster::MainWindowServices {
     void Attach();
     void VScroll1_Change();
     void FillListBox(std::string_view box, std::string_view list);
+    void AttachPanel();
+    void AttachMainList();
+    void AttachTools();
+    void FillBound(roster::So2game& c, const Binding& b);
+    void WriteFromControl(const Binding& b);
+    void SetRole(std::uint8_t role, std::string_view label, bool balloon);
+    void GroupCopy();
+    void Pick();
+    void Scan();
+    void ShowSelectedWindow(std::initializer_list<int> commands);
+    void GatherAtLeader(bool byMap);
 
     forms::Form& m_form;
     roster::RosterContext& m_ctx;
@@ -86,6 +115,8 @@ class Dravik final : public roster::MainWindowServices {
     bool m_loaded = false;
     std::int32_t m_dinhPicture1 = 0;
     std::int32_t m_buocCuon = 0;
+    platform::ScreenPoint m_pickPoint{};
+    platform::WindowId m_pickWindow{};
 };
 
 }  // namespace ui::main

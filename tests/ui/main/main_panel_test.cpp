@@ -1,0 +1,538 @@
+// The main window's handlers on the selected character: the main list, the option panel's bindings
+// (one table drives fill and handlers), the roles and the group copy, the picker and the object
+// scan, the read-out buttons and the gathering procedures.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "app/sim_program.h"
+#include "core/name_list.h"
+#include "core/tcvn3.h"
+#include "gameaccess/login_utils.h"
+#include "platform/sim/sim_files.h"
+#include "platform/sim/sim_secrets.h"
+#include "settings/list_files.h"
+#include "settings/records.h"
+#include "sim/sim_client_host.h"
+#include "tests/settings/temp_folder.h"
+#include "ui/main/dravik.h"
+#include "ui/main/option_panel.h"
+
+using namespace core::literals;
+using ui::forms::Kind;
+using ui::main::Binding;
+using ui::main::BoundValue;
+using ui::main::Conversion;
+using ui::main::OptionBindings;
+
+namespace {
+
+sim::Scenario Hero(std::string_view name, builds::Edition edition = builds::Edition::Quorlin2020) {
+    sim::Scenario s;
+    s.edition = edition;
+    s.character.name = name;
+    s.character.hp = 900;
+    return s;
+}
+
+const char* const kNames[] = {"Alpha", "Bravo", "Charlie"};
+
+class MainPanel : public ::testing::Test {
+  protected:
+    void Start(int clients,
+               const builds::EditionConfig& edition = builds::Edition2020(),
+               builds::Edition simEdition = builds::Edition::Quorlin2020) {
+        for (int i = 0; i < clients; ++i) {
+            procs.push_back(std::make_unique<sim::SimClientProcess>(desk, Hero(kNames[i], simEdition)));
+        }
+        files = std::make_unique<platform::sim::FolderFileStore>(folder.Path());
+        program = std::make_unique<app::SimProgram>(desk, edition, files.get(), &secrets);
+        program->Start();
+        ASSERT_EQ(program->roster.count(), clients);
+        for (int i = 1; i <= clients; ++i) {
+            C(i).NampPlr = kNames[i - 1];  // as the state refresh would read it
+        }
+    }
+    ui::forms::Form& W() { return program->window.Form(); }
+    roster::So2game& C(int row) { return *program->roster.Item(row); }
+    ui::forms::ListView& List() { return W().Get<ui::forms::ListView>("ListView1"); }
+    void Select(int row) { List().SetSelectedItem(row); }
+    void ClickRow(int row) { List().UserSelectRow(row); }
+    // Every bound member of a character, by control.
+    std::map<std::string_view, BoundValue> Snapshot(int row) {
+        std::map<std::string_view, BoundValue> out;
+        for (const auto& b : OptionBindings()) {
+            out.emplace(b.control, *ui::main::ReadBound(C(row), b));
+        }
+        return out;
+    }
+    const Binding& Row(std::string_view control) {
+        for (const auto& b : OptionBindings()) {
+            if (b.control == control) {
+                return b;
+            }
+        }
+        throw std::logic_error("no binding");
+    }
+    std::vector<std::string> Balloons() {
+        std::vector<std::string> out;
+        for (const auto& line : program->calls.Starting("tray balloon")) {
+            out.push_back(line);
+        }
+        return out;
+    }
+
+    settings::testing::TempFolder folder;
+    platform::sim::SimDesktop desk;
+    platform::sim::TestSecretProtector secrets;
+    std::vector<std::unique_ptr<sim::SimClientProcess>> procs;
+    std::unique_ptr<platform::sim::FolderFileStore> files;
+    std::unique_ptr<app::SimProgram> program;
+};
+
+// The value a test gives each bound member: distinct from its default and showable.
+BoundValue Sample(const Binding& b) {
+    switch (b.conversion) {
+        case Conversion::Value:
+            return std::int64_t{1};
+        case Conversion::ItemIndex:
+            return std::int64_t{2};
+        case Conversion::ListRow:
+            return std::int64_t{7};
+        case Conversion::RoleName:
+            return std::int64_t{3};
+        case Conversion::Text:
+        case Conversion::Trimmed:
+            return core::GameText(" ") + std::string(b.control) + " ";
+    }
+    return std::int64_t{0};
+}
+
+TEST(OptionBindings, EveryRowNamesAControlOfItsKindAndAMemberOfItsWidth) {
+    std::map<std::string_view, Kind> kinds;
+    for (const auto& c : ui::main::DravikDesc().controls) {
+        kinds.emplace(c.name, c.kind);
+    }
+    for (const auto& b : OptionBindings()) {
+        SCOPED_TRACE(std::string(b.control));
+        ASSERT_TRUE(kinds.contains(b.control));
+        EXPECT_EQ(kinds.at(b.control), b.kind);
+        const int width = ui::main::BoundWidth(b);
+        switch (b.conversion) {
+            case Conversion::Text:
+            case Conversion::Trimmed:
+                EXPECT_EQ(width, 0);
+                break;
+            case Conversion::ListRow:
+                EXPECT_EQ(width, 2) << "the main function is a 16-bit Integer";
+                break;
+            default:
+                EXPECT_EQ(width, 1);
+        }
+    }
+    EXPECT_EQ(OptionBindings().size(), 25u);
+    EXPECT_EQ(ui::main::BoundWidth({"X", Kind::CheckBox, ui::main::BoundRecord::FunctionCls, "chkthaydo",
+                                    std::nullopt, Conversion::Value, true}),
+              -1)
+        << "names resolve with their exact spelling";
+}
+
+TEST_F(MainPanel, ARowClickFillsEveryShownControlInTableOrderAndWritesNothingBack) {
+    Start(2);
+    for (const auto& b : OptionBindings()) {
+        ASSERT_TRUE(ui::main::WriteBound(C(2), b, Sample(b))) << b.control;
+    }
+    W().Get<ui::forms::ComboBox>("ComboTheoSau").AddItem(" ComboTheoSau ");
+    const auto before1 = Snapshot(1);
+    const auto before2 = Snapshot(2);
+
+    std::vector<std::string> order;
+    struct Recorder final : ui::forms::FormObserver {
+        std::vector<std::string>* order;
+        void FormCreated(ui::forms::Form&) override {}
+        void FormChanged(ui::forms::Form&, ui::forms::What) override {}
+        void ControlChanged(ui::forms::Control& c, const ui::forms::Change&) override {
+            if (order->empty() || order->back() != c.Name()) {
+                order->push_back(c.Name());
+            }
+        }
+        void PopupRequested(ui::forms::Form&,
+                            ui::forms::MenuItem&,
+                            std::optional<std::pair<int, int>>,
+                            const ui::forms::Form&) override {}
+    } recorder;
+    recorder.order = &order;
+    program->host.SetObserver(&recorder);
+    ClickRow(2);
+    program->host.SetObserver(nullptr);
+
+    std::vector<std::string> expected;
+    for (const auto& b : OptionBindings()) {
+        if (b.shown) {
+            expected.emplace_back(b.control);
+        }
+    }
+    std::vector<std::string> bound;
+    for (const auto& name : order) {
+        if (std::find(expected.begin(), expected.end(), name) != expected.end()) {
+            bound.push_back(name);
+        }
+    }
+    EXPECT_EQ(bound, expected);
+
+    auto& w = W();
+    EXPECT_EQ(w.Get<ui::forms::CheckBox>("CheckThayDo").Value(), 1);
+    EXPECT_EQ(w.Get<ui::forms::ListView>("ComboChucNangChinh").SelectedItem(), 7);
+    EXPECT_EQ(w.Get<ui::forms::ComboBox>("ComboServer").ListIndex(), 2);
+    EXPECT_EQ(w.Get<ui::forms::ComboBox>("ComboTheoSau").Text(), " ComboTheoSau ");
+    EXPECT_EQ(w.Get<ui::forms::TextBox>("TextPWMa").Text(), " TextPWMa ");
+    EXPECT_EQ(w.Get<ui::forms::TextBox>("TextDanhQuai").Text(), " TextDanhQuai ");
+    EXPECT_EQ(w.Get<ui::forms::ComboBox>("ComboFIghtNPC").ListIndex(), 2);
+    EXPECT_EQ(w.Get<ui::forms::Control>("LabelChucVu").Caption(), "Smod");
+    EXPECT_EQ(w.Get<ui::forms::CheckBox>("Checkmsuper").Value(), 0) << "not shown";
+    EXPECT_EQ(Snapshot(1), before1);
+    EXPECT_EQ(Snapshot(2), before2) << "the stored code keeps its spaces: the fill writes nothing back";
+    EXPECT_EQ(C(2).cbQuaichidinh, " TextDanhQuai ") << "the targeting takes the name the panel shows";
+}
+
+TEST_F(MainPanel, EachBoundControlWritesExactlyItsMemberWithItsConversion) {
+    Start(2);
+    W().Get<ui::forms::ComboBox>("ComboTheoSau").AddItem("Zed");
+    ClickRow(2);
+    for (const auto& b : OptionBindings()) {
+        if (!b.event) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(b.control));
+        Select(2);
+        const auto other = Snapshot(1);
+        auto before = Snapshot(2);
+        BoundValue expected;
+        switch (b.kind) {
+            case Kind::CheckBox: {
+                auto& box = W().Get<ui::forms::CheckBox>(b.control);
+                box.UserClick();
+                expected = std::int64_t{box.Value()};
+                break;
+            }
+            case Kind::ComboBox: {
+                auto& combo = W().Get<ui::forms::ComboBox>(b.control);
+                const int pick = combo.ListCount() - 1;
+                combo.UserChoose(pick == combo.ListIndex() ? 0 : pick);
+                expected = b.conversion == Conversion::Text ? BoundValue(combo.Text())
+                                                            : BoundValue(std::int64_t{combo.ListIndex()});
+                break;
+            }
+            case Kind::ListView:
+                W().Get<ui::forms::ListView>(b.control).UserSelectRow(44);
+                expected = std::int64_t{44};
+                break;
+            case Kind::TextBox:
+                W().Get<ui::forms::TextBox>(b.control).UserType("  typed x ");
+                expected = core::GameText(b.conversion == Conversion::Trimmed ? "typed x" : "  typed x ");
+                break;
+            default:
+                FAIL() << "a bound kind without a handler test";
+        }
+        auto after = Snapshot(2);
+        EXPECT_EQ(after.at(b.control), expected);
+        after.erase(b.control);
+        before.erase(b.control);
+        EXPECT_EQ(after, before) << "no other member changes";
+        EXPECT_EQ(Snapshot(1), other) << "the other character is untouched";
+
+        // With no row selected the same change writes nothing.
+        Select(0);
+        const auto unselected = Snapshot(2);
+        if (b.kind == Kind::CheckBox) {
+            auto& box = W().Get<ui::forms::CheckBox>(b.control);
+            box.UserClick();
+        } else if (b.kind == Kind::TextBox) {
+            W().Get<ui::forms::TextBox>(b.control).UserType("other");
+        }
+        EXPECT_EQ(Snapshot(2), unselected);
+    }
+}
+
+TEST_F(MainPanel, TheFillKeepsItsTwoWritesInBothEditions) {
+    struct Case {
+        const builds::EditionConfig& edition;
+        builds::Edition sim;
+    };
+    for (const Case& e : {Case{builds::Edition2020(), builds::Edition::Quorlin2020},
+                          Case{builds::Edition2023(), builds::Edition::Quorlin2023}}) {
+        SCOPED_TRACE(e.edition.programName);
+        procs.clear();
+        program.reset();
+        Start(1, e.edition, e.sim);
+        C(1).FunctionCls().cbchucnangchinh = 0;
+        C(1).Fun2ZK().cbpkthu = "Quái"_vn;
+        C(1).cbQuaichidinh = "other";
+        ClickRow(1);
+        EXPECT_EQ(C(1).FunctionCls().cbchucnangchinh, 1);
+        EXPECT_EQ(W().Get<ui::forms::ListView>("ComboChucNangChinh").SelectedItem(), 1);
+        EXPECT_EQ(C(1).cbQuaichidinh, "Quái"_vn);
+        W().Get<ui::forms::TextBox>("TextDanhQuai").UserType("Boss");
+        EXPECT_EQ(C(1).cbQuaichidinh, "Boss");
+        EXPECT_EQ(C(1).Fun2ZK().cbpkthu, "Quái"_vn) << "the box itself never writes the kill list name";
+    }
+}
+
+TEST_F(MainPanel, AValueAControlCannotShowLeavesItEmptyAndTheFillGoesOn) {
+    Start(2);
+    C(1).Vabotaikhoan().tkserver = 1;
+    C(1).FunctionCls().chucvunhanvat = 4;
+    C(1).chkFightNPC = 1;
+    ClickRow(1);
+    ASSERT_EQ(W().Get<ui::forms::ComboBox>("ComboServer").ListIndex(), 1);
+    C(2).Vabotaikhoan().tkserver = 7;
+    C(2).FunctionCls().chkThayDo = 9;
+    C(2).FunctionCls().cbchucnangchinh = 45;
+    C(2).Fun2ZK().cbpkthu = "B";
+    ClickRow(2);
+    auto& w = W();
+    EXPECT_EQ(w.Get<ui::forms::ComboBox>("ComboServer").ListIndex(), -1);
+    EXPECT_EQ(w.Get<ui::forms::CheckBox>("CheckThayDo").Value(), 0);
+    EXPECT_EQ(w.Get<ui::forms::ListView>("ComboChucNangChinh").SelectedItem(), 0);
+    EXPECT_EQ(w.Get<ui::forms::TextBox>("TextDanhQuai").Text(), "B");
+    EXPECT_EQ(w.Get<ui::forms::CheckBox>("CheckFightNPC").Value(), 0);
+    EXPECT_EQ(w.Get<ui::forms::Control>("LabelChucVu").Caption(), "Mem");
+    EXPECT_EQ(C(2).Vabotaikhoan().tkserver, 7) << "an empty choice writes nothing";
+    EXPECT_EQ(C(2).FunctionCls().cbchucnangchinh, 45);
+}
+
+TEST_F(MainPanel, ARowClickReloadsTheOwnMonsterListUnlessAnEditIsPending) {
+    Start(2);
+    const std::vector<core::GameText> saved = {"Sói", "Hổ"};
+    ASSERT_TRUE(
+        settings::SaveDanhSachQuai(*files, program->context.globals, core::JoinNameList(saved), "Bravo", 2));
+    auto shown = [&] {
+        std::vector<std::string> out;
+        auto& box = W().Get<ui::forms::ListBox>("ListDSchonloc1");
+        for (int i = 0; i < box.ListCount(); ++i) {
+            out.push_back(box.List(i));
+        }
+        return out;
+    };
+    C(1).DanhSachQuai = core::JoinNameList(std::vector<core::GameText>{"Mem"});
+    ClickRow(1);
+    EXPECT_EQ(shown(), std::vector<std::string>{"Mem"}) << "no file: the list in memory";
+    C(2).DanhSachQuai = core::JoinNameList(std::vector<core::GameText>{"Typed"});
+    C(2).DanhSachQuaiUnsaved = true;
+    ClickRow(2);
+    EXPECT_EQ(shown(), std::vector<std::string>{"Typed"}) << "an unsaved edit is kept";
+    C(2).DanhSachQuaiUnsaved = false;
+    ClickRow(2);
+    EXPECT_EQ(shown(), std::vector<std::string>(saved.begin(), saved.end()));
+}
+
+TEST_F(MainPanel, DoubleClickShowsAndRightReleaseHidesTheSelectedWindow) {
+    Start(3);
+    auto shows = [&] { return program->calls.Starting("show "); };
+    const std::string w2 = std::to_string(C(2).Hwnd.value);
+    List().UserMouse(ui::forms::Event::MouseUp, ui::forms::kRightButton, 0, 0, 0);
+    EXPECT_TRUE(shows().empty()) << "no row selected";
+    Select(2);
+    List().UserMouse(ui::forms::Event::MouseUp, ui::forms::kLeftButton, 0, 0, 0);
+    EXPECT_TRUE(shows().empty()) << "the left button does nothing";
+    List().UserMouse(ui::forms::Event::MouseUp, ui::forms::kRightButton, 0, 0, 0);
+    EXPECT_EQ(shows(), (std::vector<std::string>{"show " + w2 + " 6", "show " + w2 + " 0"}));
+    EXPECT_EQ(desk.ShowState(C(2).Hwnd), 0);
+    List().UserDblClick();
+    EXPECT_EQ(shows().size(), 5u);
+    EXPECT_EQ(shows().back(), "show " + w2 + " 5");
+    EXPECT_EQ(desk.ShowState(C(2).Hwnd), 5);
+    EXPECT_EQ(desk.ShowState(C(1).Hwnd), 5) << "other windows untouched";
+}
+
+TEST_F(MainPanel, RoleIconsLeaveOneHolderAndTheLabelFollows) {
+    struct Case {
+        const char* icon;
+        int role;
+        const char* label;
+        const char* balloon;  // before the name; null: none
+    };
+    const Case cases[] = {
+        {"Image9", 4, "Admin", "Dat Lam Admin "},
+        {"Image10", 3, "Smod", nullptr},
+        {"Image11", 2, "Mod", nullptr},
+        {"Image12", 5, "MemArea", "Dat Lam Thanh vien trung Tam "},
+        {"Image13", 5, "MemArea", "Dat Lam Thanh vien trung Tam "},
+    };
+    Start(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        for (int i = 1; i <= 3; ++i) {
+            C(i).FunctionCls().chucvunhanvat = 0;
+        }
+        C(1).FunctionCls().chucvunhanvat = static_cast<std::uint8_t>(c.role);
+        C(2).FunctionCls().chucvunhanvat = 4;  // another role, lost when row 2 takes this one
+        const auto balloonsBefore = Balloons().size();
+        Select(0);
+        W().Get<ui::forms::Control>(c.icon).UserClick();
+        EXPECT_EQ(C(1).FunctionCls().chucvunhanvat, c.role) << "no selection: nothing";
+        Select(3);
+        W().Get<ui::forms::Control>(c.icon).UserClick();
+        EXPECT_EQ(C(3).FunctionCls().chucvunhanvat, c.role);
+        EXPECT_EQ(C(1).FunctionCls().chucvunhanvat, 0);
+        EXPECT_EQ(C(2).FunctionCls().chucvunhanvat, c.role == 4 ? 0 : 4);
+        EXPECT_EQ(W().Get<ui::forms::Control>("LabelChucVu").Caption(), c.label);
+        const auto balloons = Balloons();
+        if (c.balloon != nullptr) {
+            ASSERT_EQ(balloons.size(), balloonsBefore + 1);
+            EXPECT_NE(balloons.back().find(std::string(c.balloon) + "Charlie thanh cong"), std::string::npos)
+                << balloons.back();
+        } else {
+            EXPECT_EQ(balloons.size(), balloonsBefore);
+        }
+    }
+}
+
+TEST_F(MainPanel, GroupCopyCarriesTheMembersOfTheMainFunction) {
+    Start(3);
+    auto& s = C(2).FunctionCls();
+    s.chkChucnangChinh = 1;
+    s.chkbaodanh1 = 1;
+    s.chkbaodanh6 = 1;
+    s.cbbaodanh = 3;
+    s.cbbaodanhbotga = 2;
+    s.chktrongcay1 = 1;
+    s.cbgianhap = 5;
+    s.cbdangky3phe = 300;
+    s.chkThayDo = 1;  // never copied
+    for (int f : {7, 3, 19}) {
+        SCOPED_TRACE(f);
+        for (int i : {1, 3}) {
+            C(i).FunctionCls() = settings::FunctionCls{};
+        }
+        s.cbchucnangchinh = static_cast<std::int16_t>(f);
+        Select(2);
+        W().Get<ui::forms::Control>("Image14").UserClick();
+        for (int i : {1, 3}) {
+            const auto& t = C(i).FunctionCls();
+            EXPECT_EQ(t.chkChucnangChinh, 1);
+            EXPECT_EQ(t.cbchucnangchinh, f);
+            EXPECT_EQ(t.chkbaodanh1, f == 7 ? 1 : 0);
+            EXPECT_EQ(t.chkbaodanh6, f == 7 ? 1 : 0);
+            EXPECT_EQ(t.cbbaodanh, f == 7 ? 3 : 0);
+            EXPECT_EQ(t.cbbaodanhbotga, f == 7 ? 2 : 0);
+            EXPECT_EQ(t.cbdangky3phe, f == 19 ? 300 : 0);
+            EXPECT_EQ(t.chktrongcay1, 0);
+            EXPECT_EQ(t.cbgianhap, 0);
+            EXPECT_EQ(t.chkThayDo, 0);
+        }
+    }
+    EXPECT_EQ(Balloons().size(), 3u);
+    Select(0);
+    W().Get<ui::forms::Control>("Image14").UserClick();
+    EXPECT_EQ(Balloons().size(), 3u) << "rows but none selected: no balloon";
+}
+
+TEST_F(MainPanel, GroupCopyOnAnEmptyListStillShowsItsBalloon) {
+    Start(0);
+    W().Get<ui::forms::Control>("Image14").UserClick();
+    const auto balloons = Balloons();
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_NE(balloons[0].find("Tat Ca Cac Nhan Vat  duoc tuy chinh giong nhan vat hien tai"),
+              std::string::npos);
+}
+
+TEST_F(MainPanel, ThePickerShowsThePointInTheWindowUnderIt) {
+    Start(1);
+    program->input.PlaceWindow(C(1).Hwnd, {100, 200, 800, 600});
+    auto& picker = W().Get<ui::forms::Control>("Image25");
+    program->input.PutCursor({150, 260});
+    picker.UserMouse(ui::forms::Event::MouseDown, ui::forms::kLeftButton, 0, 0, 0);
+    picker.UserMouse(ui::forms::Event::MouseUp, ui::forms::kLeftButton, 0, 0, 0);
+    EXPECT_EQ(W().Get<ui::forms::TextBox>("Textxcur").Text(), "50");
+    EXPECT_EQ(W().Get<ui::forms::TextBox>("Textycur").Text(), "60");
+    EXPECT_EQ(program->window.PickedWindow(), C(1).Hwnd);
+    EXPECT_EQ(program->input.HandCursorCount(), 2);
+    program->input.PutCursor({899, 799});
+    picker.UserMouse(ui::forms::Event::MouseUp, ui::forms::kRightButton, 0, 0, 0);
+    EXPECT_EQ(W().Get<ui::forms::TextBox>("Textxcur").Text(), "799") << "a second pick overwrites";
+    EXPECT_EQ(W().Get<ui::forms::TextBox>("Textycur").Text(), "599");
+}
+
+TEST_F(MainPanel, TheScanFillsTheFollowChoiceFromTheClientsObjects) {
+    auto scenario = Hero("Alpha");
+    scenario.AddObject(8, std::string("Sói"_vn));
+    scenario.AddObject(16, "");
+    scenario.AddObject(24, std::string("Hổ"_vn));
+    procs.push_back(std::make_unique<sim::SimClientProcess>(desk, scenario));
+    files = std::make_unique<platform::sim::FolderFileStore>(folder.Path());
+    program = std::make_unique<app::SimProgram>(desk, builds::Edition2020(), files.get(), &secrets);
+    program->Start();
+    auto& combo = W().Get<ui::forms::ComboBox>("ComboTheoSau");
+    auto& monsters = W().Get<ui::forms::ListBox>("ListDanhsachquai1");
+    monsters.AddItem("old");
+    W().Get<ui::forms::Control>("Image5").UserClick();
+    EXPECT_EQ(combo.ListCount(), 0) << "no row selected: nothing";
+    EXPECT_EQ(monsters.ListCount(), 1);
+    Select(1);
+    W().Get<ui::forms::Control>("Image5").UserClick();
+    const auto& addr = procs[0]->Client().Addresses().objects;
+    std::vector<std::string> items;
+    for (int i = 0; i < combo.ListCount(); ++i) {
+        items.push_back(combo.List(i));
+    }
+    const std::string wolf("Sói"_vn);
+    const std::string tiger("Hổ"_vn);
+    const std::vector<std::string> expected = {wolf, wolf + std::to_string(addr.at(8)), tiger,
+                                               tiger + std::to_string(addr.at(24))};
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(monsters.ListCount(), 0);
+}
+
+TEST_F(MainPanel, ReadOutButtonsShowTheSelectedCharactersValues) {
+    Start(2);
+    C(2).BlockNVVabo = 12;
+    C(2).TenHienThi = "";
+    C(2).NhanVatToaDoX1 = 345;
+    W().Get<ui::forms::Control>("Command45").UserClick();
+    EXPECT_TRUE(program->dialogs.Shown().empty());
+    Select(2);
+    W().Get<ui::forms::Control>("Command45").UserClick();
+    ASSERT_EQ(program->dialogs.Shown().size(), 1u);
+    EXPECT_EQ(program->dialogs.Shown()[0].text, "12345");
+    W().Get<ui::forms::Control>("Command35").UserClick();
+    ASSERT_EQ(program->dialogs.Shown().size(), 2u);
+    const auto expected = gameaccess::DocDiaChiChonServer(program->context.Client(C(2).hpro));
+    EXPECT_EQ(program->dialogs.Shown()[1].text, std::to_string(expected.value_or(0)));
+}
+
+TEST_F(MainPanel, GatheringPostsOneMovePerOtherCharacter) {
+    Start(3);
+    auto moves = [&](platform::WindowId w, std::uint64_t call) {
+        int n = 0;
+        for (const auto& m : desk.Posted()) {
+            n += m.window == w && m.wParam == call ? 1 : 0;
+        }
+        return n;
+    };
+    Select(2);
+    desk.ClearPosted();
+    program->window.TapTrungNhom();
+    EXPECT_EQ(moves(C(1).Hwnd, 4), 1);
+    EXPECT_EQ(moves(C(3).Hwnd, 4), 1);
+    EXPECT_EQ(moves(C(2).Hwnd, 4), 0);
+
+    // By map: the same map walks (state 0 only), another map long-moves.
+    desk.ClearPosted();
+    C(3).NhanVatTrangThai = 1;
+    program->window.TapTrungNhomTheoMap();
+    EXPECT_EQ(moves(C(1).Hwnd, 5), 1);
+    EXPECT_EQ(moves(C(3).Hwnd, 5) + moves(C(3).Hwnd, 4), 0) << "busy on the leader's map: left alone";
+
+    desk.ClearPosted();
+    C(2).NampPlr = "";
+    program->window.TapTrungNhom();
+    program->window.TapTrungNhomTheoMap();
+    EXPECT_TRUE(desk.Posted().empty()) << "a leader without a name gathers nobody";
+
+    EXPECT_EQ(ui::main::Dravik::GhepLong(-1, 1), 131071);
+    EXPECT_EQ(ui::main::Dravik::GhepLong(2, -1), -65534);
+}
+
+}  // namespace
