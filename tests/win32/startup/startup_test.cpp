@@ -1,7 +1,8 @@
 // Quorlin2020.exe and Quorlin2023.exe as a user starts them, each beside two simclient.exe: the main
 // window at the top right with its list of the two characters, its pages and main functions, the
 // tray icon, the hotkeys, the Save folders under the program folder whatever the working folder,
-// and the tray menu's "Exit", which removes the icon and ends the program.
+// a row click filling the option panel and a box click setting the character's option, and the
+// tray menu's "Exit", which removes the icon and ends the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -201,6 +202,41 @@ bool Screenshot(const std::string& name) {
         20000);
 }
 
+// A native left click at a screen point: the pointer moves there, the button goes down and up.
+void ClickAt(POINT at) {
+    SetCursorPos(at.x, at.y);
+    INPUT in[2] = {};
+    in[0].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].type = INPUT_MOUSE;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+// The middle of a row's sub-item 1 on the screen (the row's check box is in column 1).
+bool RowPoint(HANDLE process, HWND list, int row, POINT& at) {
+    RemoteBuffer buffer(process, sizeof(RECT));
+    RECT rect{LVIR_BOUNDS, 1, 0, 0};
+    if (!buffer || !buffer.Put(0, &rect, sizeof(rect)) ||
+        !SendMessageW(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(buffer.At(0))) ||
+        !buffer.Get(0, &rect, sizeof(rect))) {
+        return false;
+    }
+    at = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    return ClientToScreen(list, &at) != FALSE;
+}
+
+HWND ButtonCaptioned(HWND main, const wchar_t* caption) {
+    for (HWND b : Children(main, L"Button")) {
+        wchar_t text[64] = {};
+        GetWindowTextW(b, text, 64);
+        if (lstrcmpW(text, caption) == 0) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
 struct Edition {
     const char* name;
     int program;
@@ -304,6 +340,33 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
 
     Sleep(2000);  // the controls paint themselves as the program's loop gets to them
     EXPECT_TRUE(Screenshot(std::string("startup_") + e.name + ".png"));
+
+    // A click on a row shows that character's options; a click on a bound box sets its option.
+    HWND mainSwitch = ButtonCaptioned(main, L"SD");  // CheckChucNangChinh
+    ASSERT_NE(mainSwitch, nullptr);
+    auto clickRow = [&](int row) {
+        POINT at{};
+        ASSERT_TRUE(RowPoint(info.hProcess, list, row, at));
+        ClickAt(at);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row;
+            },
+            3000))
+            << "row " << row << " selected";
+    };
+    auto checked = [&] { return SendMessageW(mainSwitch, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    clickRow(0);
+    Sleep(300);
+    EXPECT_FALSE(checked()) << "the first character's main switch is off";
+    RECT box{};
+    ASSERT_TRUE(GetWindowRect(mainSwitch, &box));
+    ClickAt({box.left + 6, (box.top + box.bottom) / 2});
+    EXPECT_TRUE(WaitFor(checked, 3000)) << "the click ticks the box";
+    clickRow(1);
+    EXPECT_TRUE(WaitFor([&] { return !checked(); }, 3000)) << "the second character's own value";
+    clickRow(0);
+    EXPECT_TRUE(WaitFor(checked, 3000)) << "the first character kept the option the click set";
 
     ShiftKey(VK_F5);
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 3000)) << "Shift+F5 hides the window";
