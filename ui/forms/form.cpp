@@ -6,7 +6,12 @@
 namespace ui::forms {
 
 Form::Form(FormHost& host, const FormDesc& desc)
-    : m_host(host), m_name(desc.name), m_caption(desc.caption), m_rect(desc.rect), m_popup(desc.popup) {
+    : m_host(host),
+      m_name(desc.name),
+      m_caption(desc.caption),
+      m_rect(desc.rect),
+      m_popup(desc.popup),
+      m_clientArea(desc.clientArea) {
     for (const ControlDesc& c : desc.controls) {
         if (c.name.empty() || m_byName.contains(c.name)) {
             m_host.RecordFault(m_name, c.name, "duplicate or empty control name");

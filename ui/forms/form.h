@@ -46,6 +46,8 @@ class Form {
     const std::string& Name() const { return m_name; }
     FormHost& Host() const { return m_host; }
     bool Popup() const { return m_popup; }
+    // The described size is the client area's (until a realiser reports the outer size).
+    bool ClientArea() const { return m_clientArea; }
 
     const core::GameText& Caption() const { return m_caption; }
     void SetCaption(std::string_view caption);
@@ -162,6 +164,7 @@ class Form {
     core::GameText m_caption;
     Rect m_rect;
     bool m_popup;
+    bool m_clientArea;
     bool m_visible = false;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::map<std::string, Control*, std::less<>> m_byName;

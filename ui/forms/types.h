@@ -111,13 +111,15 @@ struct ControlDesc {
 };
 
 // A form: its name, caption, outer rectangle and control table. A popup form has no native frame
-// (the skinned windows draw their own).
+// (the skinned windows draw their own). With `clientArea`, the rectangle's size is that of the
+// client area: the native frame is added around it, and the form's size becomes the outer one.
 struct FormDesc {
     std::string_view name;
     std::string_view caption;
     Rect rect;
     std::span<const ControlDesc> controls;
     bool popup = false;
+    bool clientArea = false;
 };
 
 // What changed in a control, for the realiser; `index` and `sub` locate items, rows and cells.

@@ -68,11 +68,23 @@ void Realiser::Impl::Realise(Form& form) {
                             ? WS_POPUP | WS_CLIPCHILDREN
                             : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     // CreateWindowExW gives nullptr when the class or the system's resources fail.
-    fw.hwnd = Make(0, kFormClass, Wide(form.Caption()), style, nullptr, Pixels(form.Place()), 0, this);
+    RECT px = Pixels(form.Place());
+    if (form.ClientArea()) {
+        // The frame goes around the described client area, its top left corner where described.
+        const LONG left = px.left;
+        const LONG top = px.top;
+        AdjustWindowRectEx(&px, style, FALSE, 0);
+        OffsetRect(&px, left - px.left, top - px.top);
+    }
+    fw.hwnd = Make(0, kFormClass, Wide(form.Caption()), style, nullptr, px, 0, this);
     if (fw.hwnd == nullptr) {
         host.RecordFault(form.Name(), "", "the native window could not be created");
         forms.erase(&form);
         return;
+    }
+    if (form.ClientArea()) {
+        // From here on the form's size is the outer one, as every later move gives it.
+        form.UserMove({TwX(px.left), TwY(px.top), TwX(px.right - px.left), TwY(px.bottom - px.top)});
     }
     byForm[fw.hwnd] = &fw;
     for (const auto& control : form.Controls()) {

@@ -1,0 +1,553 @@
+// The fight dialog: its form table, the 42 fight modes, its first opening, the filler over its
+// bound rows, "Save" with its balloons, and the fight-mode chooser.
+#include "ui/dialogs/pknew.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "settings/save_paths.h"
+#include "settings/settings_files.h"
+#include "tests/ui/dialogs/dialog_fixture.h"
+#include "ui/dialogs/fight_modes.h"
+#include "ui/dialogs/pknew_bindings.h"
+#include "ui/dialogs/tray_balloon.h"
+
+using namespace core::literals;
+using ui::forms::CheckBox;
+using ui::forms::ComboBox;
+using ui::forms::Kind;
+using ui::forms::TextBox;
+
+namespace {
+
+class FightDialog : public dialogs_test::DialogProgram {
+  protected:
+    ui::forms::Form& Open(int row = 1) {
+        List().SetSelectedItem(row);
+        dialog.Switch();
+        EXPECT_NE(dialog.Form(), nullptr);
+        return *dialog.Form();
+    }
+    std::string Label2() { return dialog.Form()->Get<ui::forms::Control>("Label2").Caption(); }
+    bool PanelVisible() { return dialog.Form()->Get<ui::forms::Control>("FraHauDoanh").Visible(); }
+
+    ui::dialogs::PKNEW dialog{ctx};
+};
+
+const ui::forms::ControlDesc* Desc(std::string_view name) {
+    for (const auto& c : ui::dialogs::PKNEWDesc().controls) {
+        if (c.name == name) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+TEST(FightDialogTable, PutsEveryControlInAContainerDescribedBeforeIt) {
+    const auto& desc = ui::dialogs::PKNEWDesc();
+    EXPECT_EQ(desc.name, "PKNEW");
+    EXPECT_EQ(desc.caption, "Cau hinh Fight");
+    EXPECT_EQ(desc.rect, (ui::forms::Rect{0, 0, 9585, 8190}));
+    EXPECT_TRUE(desc.clientArea);
+    std::map<std::string_view, Kind> seen;
+    for (const auto& c : desc.controls) {
+        EXPECT_FALSE(seen.contains(c.name)) << "twice: " << c.name;
+        if (!c.parent.empty()) {
+            ASSERT_TRUE(seen.contains(c.parent)) << c.name << " before its container " << c.parent;
+            const Kind k = seen[c.parent];
+            EXPECT_TRUE(k == Kind::Frame || k == Kind::Picture || k == Kind::TabControl) << c.name;
+            EXPECT_EQ(c.style.tab >= 0, k == Kind::TabControl)
+                << c.name << ": a tab page only on the tab control";
+        }
+        seen[c.name] = c.kind;
+    }
+    // 59 placed one by one, 60 generated for the skill tables (row switch, picture, four boxes).
+    EXPECT_EQ(desc.controls.size(), 59u + 60u);
+}
+
+TEST(FightDialogTable, GivesEachControlItsContainerKindCaptionAndPlace) {
+    struct Row {
+        std::string_view name, parent;
+        Kind kind;
+        std::string_view caption;
+        ui::forms::Rect rect;
+        int tab = -1;
+    };
+    const Row rows[] = {
+        {"SSTab1", "", Kind::TabControl, "Tab 0|Tab 1|Nhan HoTro", {120, 240, 9375, 7335}},
+        {"Command2", "", Kind::Button, "Load", {1680, 7680, 1455, 375}},
+        {"Command3", "", Kind::Button, "Save", {3480, 7680, 1455, 375}},
+        {"Command4", "", Kind::Button, "Make All", {5160, 7680, 1335, 375}},
+        {"Image10", "", Kind::Image, "", {8760, 7680, 780, 465}},
+        {"Frame1", "SSTab1", Kind::Frame, "Frame1", {360, 480, 8535, 2895}, 0},
+        {"ComboTypePK", "Frame1", Kind::ComboBox, "", {480, 360, 2175, 315}},
+        {"TextdanhquaiA2", "Frame1", Kind::TextBox, "", {1440, 840, 615, 285}},
+        {"Label2", "Frame1", Kind::Label, "g/c", {480, 1560, 495, 255}},
+        {"Label6", "Frame1", Kind::Label, "k/c", {1800, 1560, 375, 255}},
+        {"TextdanhquaiB2", "Frame1", Kind::TextBox, "", {2280, 1560, 615, 285}},
+        {"CheckDanhQuai4", "Frame1", Kind::CheckBox, "Move khi khong co quai", {5400, 1080, 1095, 195}},
+        {"CheckDanhQuai5", "Frame1", Kind::CheckBox, "Danh quai gan", {3480, 1440, 1575, 255}},
+        {"Command1", "Frame1", Kind::Button, "Lay toa do", {6120, 480, 1575, 495}},
+        {"khoangcachchukey", "Frame1", Kind::TextBox, "300", {6600, 1440, 1335, 285}},
+        {"FraHauDoanh", "SSTab1", Kind::Picture, "", {360, 3480, 8175, 2175}, 0},
+        {"Textbuffhaudoanh1", "FraHauDoanh", Kind::TextBox, "60000", {3960, 240, 1095, 285}},
+        {"Textbuffhaudoanh3", "FraHauDoanh", Kind::TextBox, "15000", {3960, 720, 1095, 285}},
+        {"Label5",
+         "FraHauDoanh",
+         Kind::Label,
+         "Delay buff lien hoa se bang thoi gian tuan hoan - thoi gian cua 2 giai doan tren",
+         {360, 1080, 3615, 615}},
+        {"CheckNMKa01",
+         "FraHauDoanh",
+         Kind::CheckBox,
+         "NMK Buff Pho te ho tro chu key",
+         {3960, 1200, 2535, 375}},
+        {"Frame2", "SSTab1", Kind::Frame, "Phuc vu cho Phao ruc ro", {600, 5880, 6975, 1215}, 0},
+        {"ComboPhaoRucRo", "Frame2", Kind::ComboBox, "Combo1", {720, 360, 2775, 315}},
+        {"Check1", "Frame2", Kind::CheckBox, "Nhặt U Minh hỏa", {4200, 360, 1695, 255}},
+        {"Frame3", "SSTab1", Kind::Frame, "", {240, 480, 9015, 2175}, 2},
+        {"Checkhotro4", "Frame3", Kind::CheckBox, "Lưu thủy", {240, 1680, 1335, 255}},
+        {"Checkhotro8", "Frame3", Kind::CheckBox, "Check9", {1800, 1560, 1335, 255}},
+        {"Checkhotro9", "Frame3", Kind::CheckBox, "Hồi máu", {3600, 480, 1335, 255}},
+        {"numnhanhotro10", "Frame3", Kind::TextBox, "", {5040, 840, 975, 285}},
+        {"Checkhotro15", "Frame3", Kind::CheckBox, "MGB Toc", {5400, 1560, 1335, 255}},
+        {"Combonhanhotro1", "Frame3", Kind::ComboBox, "", {7200, 360, 1335, 315}},
+        {"Checkhotro16", "Frame3", Kind::CheckBox, "MGB GTT", {7200, 1560, 1335, 255}},
+        {"Frame4", "SSTab1", Kind::Frame, "", {240, 2760, 9015, 4335}, 2},
+        {"Frame5", "Frame4", Kind::Frame, "SKin 1", {120, 120, 4335, 4095}},
+        {"Frame6", "Frame4", Kind::Frame, "Skin Tuy chon 2", {4560, 120, 4335, 4095}},
+        {"CheckSb", "Frame6", Kind::CheckBox, "Mac dinh", {120, 240, 975, 255}},
+        {"CheckSa5", "Frame5", Kind::CheckBox, "", {120, 2520, 375, 255}},
+        {"Image18", "Frame5", Kind::Image, "", {1680, 720, 240, 240}},
+        {"Image4", "Frame5", Kind::Image, "", {1680, 2520, 240, 240}},
+        {"Image5", "Frame6", Kind::Image, "", {1680, 2640, 240, 240}},
+        {"Textsa5d", "Frame5", Kind::TextBox, "", {2880, 2640, 735, 285}},
+        {"Textsa3c", "Frame5", Kind::TextBox, "", {2040, 1680, 615, 285}},
+        {"Textsb2c", "Frame6", Kind::TextBox, "", {2160, 1320, 615, 285}},
+        {"Textsb3d", "Frame6", Kind::TextBox, "", {3000, 1800, 735, 285}},
+        {"Textsb1b", "Frame6", Kind::TextBox, "", {1200, 720, 375, 285}},
+        {"CheckXuongngua",
+         "Frame5",
+         Kind::CheckBox,
+         "Xuong ngua khi su dung chieu thuc",
+         {2160, 3240, 1815, 495}},
+    };
+    for (const Row& r : rows) {
+        const auto* c = Desc(r.name);
+        ASSERT_NE(c, nullptr) << r.name;
+        EXPECT_EQ(c->parent, r.parent) << r.name;
+        EXPECT_EQ(c->kind, r.kind) << r.name;
+        EXPECT_EQ(core::tcvn3::ToUtf8(c->caption), r.caption) << r.name;
+        EXPECT_EQ(c->rect, r.rect) << r.name;
+        EXPECT_EQ(c->style.tab, r.tab) << r.name;
+    }
+    EXPECT_EQ(Desc("ComboTypePK")->style.combo, ui::forms::ComboStyle::DropDownList);
+    EXPECT_EQ(Desc("Combonhanhotro1")->style.combo, ui::forms::ComboStyle::DropDownList);
+    EXPECT_EQ(Desc("ComboPhaoRucRo")->style.combo, ui::forms::ComboStyle::DropDownCombo);
+}
+
+TEST(FightModes, AreTheFortyTwoTextsInModeOrder) {
+    // The list texts as the user reads them; the stored bytes must decode to exactly these.
+    const char* utf8[ui::dialogs::kCheDoPKCount] = {"Trái",
+                                                    "Phải",
+                                                    "SkillLoai1",
+                                                    "SkillLoai2",
+                                                    "Power",
+                                                    "CS yêu cổ hỗ trợ cùng PK",
+                                                    "NMK bảo vệ chủ key",
+                                                    "Danh Boss DHC1",
+                                                    "Danh Boss DHC2",
+                                                    "Danh Boss LSB1",
+                                                    "Danh Boss LSB2",
+                                                    "Danh Boss VKT1",
+                                                    "Danh Boss VKT2",
+                                                    "NMK bảo vệ Mod",
+                                                    "NMK hỗ trợ vượt ải",
+                                                    "Thúy yên quẩy quanh chủ key",
+                                                    "Thúy yên quẩy quanh NMK",
+                                                    "Danh Boss Thai At Thap 1",
+                                                    "Danh Boss Thai At Thap 2",
+                                                    "NMK buff hậu doanh",
+                                                    "NMK ho tro vuot ai cung may",
+                                                    "Tu dong chay theo chu key",
+                                                    "Đánh quái gần và chạy theo chủ key",
+                                                    "Tu dong chay theo smod",
+                                                    "Đánh quái gần và chạy theo smod",
+                                                    "Vứt xác thi",
+                                                    "Vứt ai Pet 1",
+                                                    "Buff Skill Chuot Phai",
+                                                    "Danh Quai U Minh Hoa",
+                                                    "CS buff Ho tro Chu Key",
+                                                    "Auto Bot New Moi",
+                                                    "Phuc vu Farm Da lua",
+                                                    "Auto Buff chuot phai NEW",
+                                                    "Den Vi tri Ngoai thanh Farm Noel",
+                                                    "CS Ho tro Sau Nhom",
+                                                    "NMK theo sau chu key Khoang cach",
+                                                    "MGB Bao Ve 1",
+                                                    "NMK theo sau chu key Khoang cach 2",
+                                                    "MGB Bao Ve 2",
+                                                    "MGB Bao Ve 3",
+                                                    "TYVT quay quanh Doi tuong",
+                                                    "Danh quai Dong Hai"};
+    const auto& modes = ui::dialogs::CheDoPK();
+    for (int k = 0; k < ui::dialogs::kCheDoPKCount; ++k) {
+        EXPECT_EQ(core::tcvn3::ToUtf8(modes[static_cast<std::size_t>(k)].text), utf8[k]) << k;
+    }
+    // A few in their raw bytes, so an encoder fault cannot hide behind its own decoder.
+    EXPECT_EQ(modes[0].text, "Tr\xb8i");
+    EXPECT_EQ(modes[1].text, "Ph\xb6i");
+    EXPECT_EQ(modes[25].text,
+              "V\xf8t x\xb8"
+              "c thi");
+    std::set<int> described;
+    for (int k = 0; k < ui::dialogs::kCheDoPKCount; ++k) {
+        const auto& d = modes[static_cast<std::size_t>(k)].description;
+        if (!d.empty()) {
+            described.insert(k);
+            EXPECT_TRUE(d.starts_with(' ') && d.ends_with(' ')) << k;
+        }
+    }
+    EXPECT_EQ(described, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 19}));
+    EXPECT_EQ(
+        modes[6].description,
+        " NMK se tu dong chay theo doi truong , hs , bufff mau ngay ca khi khac ban do . Chu y: Cung 1 may "
+        "moi dung duoc. ");
+}
+
+TEST_F(FightDialog, FirstOpeningFillsItsListsAndWritesNoMember) {
+    auto row1 = Row(1);
+    ASSERT_NE(row1, nullptr);
+    row1->FunctionCls().comboAutoPK = 7;
+    row1->Fun2ZK().cbnhanhotrozk = 2;
+    row1->Fun2ZK().intquaiDH = 5;
+    auto& form = Open(1);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(row1->FunctionCls().comboAutoPK, 7);
+    EXPECT_EQ(row1->Fun2ZK().cbnhanhotrozk, 2);
+    EXPECT_EQ(row1->Fun2ZK().intquaiDH, 5);
+
+    auto& modes = form.Get<ComboBox>("ComboTypePK");
+    ASSERT_EQ(modes.ListCount(), 42);
+    for (int k = 0; k < 42; ++k) {
+        EXPECT_EQ(modes.List(k), ui::dialogs::CheDoPK()[static_cast<std::size_t>(k)].text) << k;
+    }
+    EXPECT_EQ(modes.ListIndex(), 7) << "the filler shows the stored mode";
+    const auto& hoTro = form.Get<ComboBox>("Combonhanhotro1");
+    ASSERT_EQ(hoTro.ListCount(), 4);
+    EXPECT_EQ(core::tcvn3::ToUtf8(hoTro.List(0)), "Không chọn");
+    EXPECT_EQ(core::tcvn3::ToUtf8(hoTro.List(2)), "Huyễn cổ");
+    EXPECT_EQ(hoTro.ListIndex(), 2);
+    const auto& phao = form.Get<ComboBox>("ComboPhaoRucRo");
+    ASSERT_EQ(phao.ListCount(), 7);
+    EXPECT_EQ(phao.List(6), "Dong Hai 1 vi tri7");
+    EXPECT_EQ(phao.ListIndex(), 0) << "the filler never shows intquaiDH";
+    EXPECT_EQ(phao.Text(), "Dong Hai 1 vi tri1");
+    // The load showed mode 0's description; mode 7 then hid the panel and kept the text.
+    EXPECT_EQ(Label2(), ui::dialogs::CheDoPK()[0].description);
+    EXPECT_FALSE(PanelVisible());
+    EXPECT_EQ(form.Get<ui::forms::TabControl>("SSTab1").Tab(), 0);
+}
+
+TEST_F(FightDialog, OpensAtTheTopDirectlyLeftOfTheMainWindow) {
+    auto screen = program.host.Screen();
+    screen.widthTwips = 1920 * 15;
+    program.host.SetScreen(screen);
+    auto& main = program.window.Form();
+    main.Move({main.Left(), main.Top(), 11600, main.Height()});
+    const auto& form = Open(1);
+    EXPECT_EQ(form.Left(), 1920 * 15 - 11600 - 9585);
+    EXPECT_EQ(form.Top(), 0);
+    EXPECT_EQ(form.Width(), 9585);
+    EXPECT_EQ(form.Height(), 8190);
+}
+
+TEST_F(FightDialog, ClampsItsLeftEdgeOnANarrowScreen) {
+    auto screen = program.host.Screen();
+    screen.widthTwips = 1280 * 15;
+    program.host.SetScreen(screen);
+    auto& main = program.window.Form();
+    main.Move({main.Left(), main.Top(), 11600, main.Height()});
+    EXPECT_EQ(Open(1).Left(), 0);
+}
+
+TEST_F(FightDialog, SwitchShowsHidesAndNeedsARow) {
+    List().SetSelectedItem(1);
+    dialog.Switch();
+    ASSERT_NE(dialog.Form(), nullptr);
+    EXPECT_TRUE(dialog.Form()->Visible());
+    dialog.Switch();
+    EXPECT_FALSE(dialog.Form()->Visible());
+    dialog.Switch();
+    EXPECT_TRUE(dialog.Form()->Visible());
+    driver.Click(*dialog.Form(), "Image10");
+    EXPECT_FALSE(dialog.Form()->Visible());
+}
+
+class FightDialogWithoutCharacters : public dialogs_test::DialogProgram {
+  protected:
+    FightDialogWithoutCharacters() : DialogProgram(builds::Edition2020(), 0) {}
+};
+
+TEST_F(FightDialogWithoutCharacters, NeitherLoadsNorShows) {
+    ui::dialogs::PKNEW dialog{ctx};
+    dialog.Switch();
+    EXPECT_EQ(dialog.Form(), nullptr);
+    EXPECT_EQ(program.host.FindForm("PKNEW"), nullptr);
+}
+
+class FightDialog2023 : public dialogs_test::DialogProgram {
+  protected:
+    FightDialog2023() : DialogProgram(builds::Edition2023(), 1) {}
+};
+
+TEST_F(FightDialog2023, MakesNoWindowAndItsFillerWritesNothing) {
+    ui::dialogs::PKNEW dialog{ctx};
+    List().SetSelectedItem(1);
+    dialog.Switch();
+    dialog.HienThiCaiDatPK(1, {}, {});
+    EXPECT_EQ(dialog.Form(), nullptr);
+    EXPECT_EQ(program.host.FindForm("PKNEW"), nullptr);
+}
+
+// Gives every bound member of a character its own value; checks run 0, 1, 2 over the rows.
+void Distinct(roster::So2game& c) {
+    int k = 0;
+    for (const auto& b : ui::dialogs::PKNEWBindings()) {
+        ++k;
+        std::int64_t v = 0;
+        switch (b.family) {
+            case ui::dialogs::Family::Check:
+            case ui::dialogs::Family::ShowOnly:
+                v = k % 3;
+                break;
+            case ui::dialogs::Family::List:
+                v = b.control == "Combonhanhotro1" ? 3 : (b.control == "ComboTypePK" ? 19 : 4);
+                break;
+            case ui::dialogs::Family::Number:
+                v = k % 2 == 0 ? -5 * k : 1000 + k;
+                break;
+        }
+        ASSERT_TRUE(ui::dialogs::WriteMember(c, b, v)) << b.control;
+    }
+}
+
+std::string Snapshot(roster::So2game& c) {
+    return settings::FightFileText(c.FunctionCls(), c.Fun2ZK(), c.PK2new()) +
+           settings::SettingsFileText(c.FunctionCls(), c.Fun2ZK()) + "|" +
+           std::to_string(c.Fun2ZK().khoangcachchukey) + "|" + std::to_string(c.Fun2ZK().intquaiDH);
+}
+
+TEST(FightDialogBindings, NameEightyEightFilledRowsOfKnownMembersInTheFillerOrder) {
+    const auto rows = ui::dialogs::PKNEWBindings();
+    int filled = 0;
+    for (const auto& b : rows) {
+        filled += b.filled ? 1 : 0;
+        const auto* c = Desc(b.control);
+        ASSERT_NE(c, nullptr) << b.control;
+        const Kind expected = b.family == ui::dialogs::Family::List     ? Kind::ComboBox
+                              : b.family == ui::dialogs::Family::Number ? Kind::TextBox
+                                                                        : Kind::CheckBox;
+        EXPECT_EQ(c->kind, expected) << b.control;
+    }
+    EXPECT_EQ(filled, 88);
+    ASSERT_EQ(rows.size(), 89u);
+    const std::pair<int, std::string_view> order[] = {
+        {0, "Checkhotro1"},       {15, "Checkhotro16"},   {16, "CheckDanhQuai1"},  {22, "ComboTypePK"},
+        {23, "khoangcachchukey"}, {31, "numnhanhotro9"},  {33, "Combonhanhotro1"}, {34, "CheckSa"},
+        {40, "CheckSb"},          {46, "Textsa1a"},       {49, "Textsa1d"},        {66, "Textsb1a"},
+        {85, "Textsb5d"},         {86, "CheckXuongngua"}, {87, "CheckNMKa01"},     {88, "ComboPhaoRucRo"}};
+    for (const auto& [pos, name] : order) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(pos)].control, name) << pos;
+    }
+    EXPECT_FALSE(rows[88].filled);
+    EXPECT_EQ(ui::dialogs::FindBinding("numnhanhotro9")->member, "numhotro1");
+    EXPECT_EQ(ui::dialogs::FindBinding("numnhanhotro10")->member, "numhotro2");
+}
+
+TEST_F(FightDialog, FillerShowsEveryRowAndWritesNothingBack) {
+    auto c = Row(2);
+    ASSERT_NE(c, nullptr);
+    Distinct(*c);
+    const std::string before = Snapshot(*c);
+    auto& form = Open(2);
+    for (const auto& b : ui::dialogs::PKNEWBindings()) {
+        if (!b.filled) {
+            continue;
+        }
+        const auto value = ui::dialogs::ReadMember(*c, b);
+        ASSERT_TRUE(value) << b.control;
+        switch (b.family) {
+            case ui::dialogs::Family::Check:
+            case ui::dialogs::Family::ShowOnly:
+                EXPECT_EQ(form.Get<CheckBox>(b.control).Value(), *value) << b.control;
+                break;
+            case ui::dialogs::Family::List:
+                EXPECT_EQ(form.Get<ComboBox>(b.control).ListIndex(), *value) << b.control;
+                break;
+            case ui::dialogs::Family::Number:
+                EXPECT_EQ(form.Get<TextBox>(b.control).Text(), std::to_string(*value)) << b.control;
+                break;
+        }
+    }
+    EXPECT_EQ(form.Get<TextBox>("Textsa1b").Text(), "-" + std::to_string(5 * 48));
+    EXPECT_EQ(Label2(), ui::dialogs::CheDoPK()[19].description);
+    EXPECT_TRUE(PanelVisible());
+    EXPECT_EQ(Snapshot(*c), before);
+    // A second opening of the same character leaves dialog and settings as they were.
+    dialog.Switch();
+    dialog.Switch();
+    EXPECT_EQ(Snapshot(*c), before);
+    EXPECT_EQ(form.Get<TextBox>("khoangcachchukey").Text(),
+              std::to_string(*ui::dialogs::ReadMember(*c, *ui::dialogs::FindBinding("khoangcachchukey"))));
+}
+
+TEST_F(FightDialog, FillerLeavesEmptyWhatItCannotShowAndGoesOn) {
+    auto c = Row(1);
+    ASSERT_NE(c, nullptr);
+    c->Fun2ZK().chknhanhotro5 = 80;  // as a dungeon preset stores it
+    c->Fun2ZK().chknhanhotro6 = 1;
+    c->FunctionCls().comboAutoPK = 60;
+    c->Fun2ZK().cbnhanhotrozk = 9;
+    c->Fun2ZK().khoangcachchukey = -5;
+    c->PK2new().chkNMKa01 = 70;
+    const std::string before = Snapshot(*c);
+    auto& form = Open(1);
+    EXPECT_EQ(form.Get<CheckBox>("Checkhotro5").Value(), 0);
+    EXPECT_EQ(form.Get<CheckBox>("Checkhotro6").Value(), 1);
+    EXPECT_EQ(form.Get<ComboBox>("ComboTypePK").ListIndex(), -1);
+    EXPECT_EQ(form.Get<ComboBox>("Combonhanhotro1").ListIndex(), -1);
+    EXPECT_EQ(form.Get<TextBox>("khoangcachchukey").Text(), "-5");
+    EXPECT_EQ(form.Get<CheckBox>("CheckNMKa01").Value(), 0);
+    EXPECT_EQ(Snapshot(*c), before);
+    EXPECT_EQ(c->FunctionCls().comboAutoPK, 60);
+}
+
+TEST_F(FightDialog, FillerChangesNothingWhileHiddenAndShowsAnotherCharacterWhenReopened) {
+    auto one = Row(1);
+    auto two = Row(2);
+    ASSERT_TRUE(one && two);
+    one->Fun2ZK().khoangcachchukey = 300;
+    two->Fun2ZK().khoangcachchukey = 450;
+    auto& form = Open(1);
+    driver.Choose(form, "ComboPhaoRucRo", 3);
+    EXPECT_EQ(form.Get<TextBox>("khoangcachchukey").Text(), "300");
+    dialog.Switch();  // hides
+    dialog.HienThiCaiDatPK(2, {}, {});
+    EXPECT_EQ(form.Get<TextBox>("khoangcachchukey").Text(), "300");
+    List().SetSelectedItem(2);
+    dialog.Switch();
+    EXPECT_EQ(form.Get<TextBox>("khoangcachchukey").Text(), "450");
+    EXPECT_EQ(form.Get<ComboBox>("ComboPhaoRucRo").ListIndex(), 3) << "the filler never writes it";
+}
+
+TEST_F(FightDialog, SaveWritesBothFilesOfTheSelectedCharacterAndSaysSo) {
+    auto c = Row(2);
+    ASSERT_NE(c, nullptr);
+    c->FunctionCls().comboAutoPK = 25;
+    auto& form = Open(2);
+    ASSERT_TRUE(driver.Click(form, "Command3"));
+    const std::string key = "Nhan2-" + c->server;
+    EXPECT_EQ(settings::CauHinhKey(c->NampPlr, c->server), key);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Save" / "Settings" / (key + ".txt")));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Save" / "Settings2" / (key + ".autopk")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "Save" / "Settings"),
+                            std::filesystem::directory_iterator{}),
+              1)
+        << "only the selected character's file";
+    const std::vector<dialogs_test::BalloonCall> expected = {
+        {"Luu  cau hinhNhan2 thanh cong", 1, "Dravik Zelkor Thong Bao", 30000}};
+    EXPECT_EQ(balloons.calls, expected);
+    // What was saved loads back.
+    c->FunctionCls().comboAutoPK = 0;
+    settings::LoadCauHinh(files, {c->FunctionCls(), c->Fun2ZK(), c->PK2new()}, key);
+    EXPECT_EQ(c->FunctionCls().comboAutoPK, 25);
+}
+
+TEST_F(FightDialog, SaveSkipsANamelessCharacterAndReportsAFailedWrite) {
+    auto& form = Open(1);
+    auto c = Row(1);
+    const auto name = c->NampPlr;
+    c->NampPlr.clear();
+    driver.Click(form, "Command3");
+    EXPECT_TRUE(balloons.calls.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "Save" / "Settings"));
+    c->NampPlr = name;
+    std::filesystem::remove_all(folder.Path() / "Save" / "Settings2");
+    std::filesystem::create_directories(folder.Path() / "Save");
+    {
+        std::ofstream blocker(folder.Path() / "Save" / "Settings2");  // a file where the folder was
+    }
+    driver.Click(form, "Command3");
+    ASSERT_EQ(balloons.calls.size(), 1u);
+    EXPECT_EQ(balloons.calls[0].message, "Luu  cau hinhNhan1 that bai");
+    EXPECT_NE(balloons.calls[0].icon, 1u);
+    List().SetSelectedItem(0);
+    driver.Click(form, "Command3");
+    EXPECT_EQ(balloons.calls.size(), 1u) << "no selected row: nothing";
+}
+
+TEST_F(FightDialog, ChooserStoresTheModeAndShowsItsDescriptionAndPanel) {
+    auto one = Row(1);
+    auto two = Row(2);
+    ASSERT_TRUE(one && two);
+    auto& form = Open(2);
+    struct Step {
+        int mode;
+        int described;  // whose description Label2 then shows
+        bool panel;
+    };
+    const Step steps[] = {{19, 19, true}, {3, 3, true},   {25, 3, false}, {5, 5, false},
+                          {12, 5, false}, {19, 19, true}, {41, 19, false}};
+    for (const Step& s : steps) {
+        ASSERT_TRUE(driver.Choose(form, "ComboTypePK", s.mode));
+        EXPECT_EQ(two->FunctionCls().comboAutoPK, s.mode);
+        EXPECT_EQ(Label2(), ui::dialogs::CheDoPK()[static_cast<std::size_t>(s.described)].description)
+            << s.mode;
+        EXPECT_EQ(PanelVisible(), s.panel) << s.mode;
+    }
+    EXPECT_EQ(one->FunctionCls().comboAutoPK, 0) << "only the selected character";
+    List().SetSelectedItem(1);
+    driver.Choose(form, "ComboTypePK", 7);
+    EXPECT_EQ(one->FunctionCls().comboAutoPK, 7);
+    EXPECT_EQ(two->FunctionCls().comboAutoPK, 41);
+}
+
+TEST_F(FightDialog, ChooserWithoutRowsChangesNothing) {
+    auto& form = Open(1);
+    driver.Choose(form, "ComboTypePK", 19);
+    ASSERT_TRUE(PanelVisible());
+    List().ClearListItems();
+    driver.Choose(form, "ComboTypePK", 25);
+    EXPECT_TRUE(PanelVisible());
+    EXPECT_EQ(Label2(), ui::dialogs::CheDoPK()[19].description);
+    EXPECT_EQ(Row(1)->FunctionCls().comboAutoPK, 19);
+}
+
+}  // namespace
+
+namespace {
+
+class FightDialogOnTheTray : public dialogs_test::DialogProgram {};
+
+TEST_F(FightDialogOnTheTray, SaveShowsItsBalloonOnTheProgramsTrayIcon) {
+    ui::dialogs::TrayBalloon tray([this] {
+        auto* window = program.window.SysTrayWindow();
+        return window != nullptr ? window->SysTray() : nullptr;
+    });
+    ctx.balloon = &tray;
+    ui::dialogs::PKNEW dialog{ctx};
+    List().SetSelectedItem(1);
+    dialog.Switch();
+    ASSERT_NE(dialog.Form(), nullptr);
+    driver.Click(*dialog.Form(), "Command3");
+    EXPECT_EQ(program.calls.Starting("tray balloon"),
+              (std::vector<std::string>{"tray balloon \"Luu  cau hinhNhan1 thanh cong\" icon=1 "
+                                        "title=\"Dravik Zelkor Thong Bao\" ms=30000"}));
+}
+
+}  // namespace
