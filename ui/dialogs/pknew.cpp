@@ -7,6 +7,7 @@
 #include "core/tcvn3.h"
 #include "settings/save_paths.h"
 #include "settings/settings_files.h"
+#include "ui/dialogs/desc_styles.h"
 #include "ui/dialogs/fight_modes.h"
 #include "ui/dialogs/pknew_bindings.h"
 
@@ -24,17 +25,6 @@ constexpr int kClientHeight = 8190;
 constexpr int kSupportBoxWidth = 1335;
 constexpr int kBoxHeight = 255;
 constexpr int kRowSwitchWidth = 375;
-
-constexpr forms::Style OnTab(int tab) {
-    forms::Style s;
-    s.tab = tab;
-    return s;
-}
-constexpr forms::Style ListOnly() {
-    forms::Style s;
-    s.combo = forms::ComboStyle::DropDownList;
-    return s;
-}
 
 // The controls placed one by one, containers before what they hold.
 constexpr ControlDesc kFixed[] = {
