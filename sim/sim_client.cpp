@@ -20,6 +20,9 @@ constexpr std::uint32_t kObjHookId = 4, kObjLoai = 124, kObjValue128 = 128, kObj
 constexpr std::uint32_t kObjId = 204, kObjRank = 12392;
 constexpr std::uint8_t kPlayerClass = 5;
 constexpr std::uint32_t kObjNameWidth = 32;
+// What the game keeps in the three bytes after a one-byte field: never zero here, so that a
+// reader taking 2 or 4 bytes there reads a value the field cannot hold.
+constexpr std::uint8_t kBesideByteField = 0xA5;
 constexpr std::uint32_t kPickUpId = 3004, kPickUpIndex = 3008;
 constexpr std::uint32_t kVaboSize = 0x2000, kVaboAnchor = 824, kVaboTitle = 896, kTitleWidth = 100;
 constexpr std::uint32_t kNameWidth = 44;
@@ -112,6 +115,13 @@ void SimClient::Put8(GameAddress address, std::uint8_t value) {
     }
 }
 
+void SimClient::PutByteField(GameAddress address, std::uint8_t value) {
+    for (GameAddress k = 1; k < 4; ++k) {
+        Put8(address + k, game::kBesideByteField);
+    }
+    Put8(address, value);
+}
+
 void SimClient::PutText(GameAddress address, std::string_view text, std::size_t width) {
     // The game's text fields have a fixed width: the text, then zeros to the end.
     std::vector<std::uint8_t> bytes(width, 0);
@@ -164,11 +174,11 @@ void SimClient::LayOutCharacter() {
     a.objectTable = Allocate(game::kObjectTableSize);
     Put32(a.blockNV, a.objectTable);
     Put32(a.blockNV + t.OffMonPhai, c.route);
-    Put8(a.blockNV + t.OffTrangThai, c.state);
+    PutByteField(a.blockNV + t.OffTrangThai, c.state);
     Put32(a.blockNV + t.OffPK, static_cast<std::uint32_t>(c.pk));
     Put32(a.blockNV + t.OffTheLuc, static_cast<std::uint32_t>(c.stamina));
     Put32(a.blockNV + t.OffMaxTheLuc, static_cast<std::uint32_t>(c.maxStamina));
-    Put8(a.blockNV + t.OffTrenNgua, c.mounted);
+    PutByteField(a.blockNV + t.OffTrenNgua, c.mounted);
     Put32(a.blockNV + t.OffGiaTriLenh37, static_cast<std::uint32_t>(c.value3680));
 
     // BlockNVVabo: L(L(L(root)) + 8).
@@ -186,12 +196,12 @@ void SimClient::LayOutCharacter() {
         Put32(t.DiaChiToaDoX1 + 4, static_cast<std::uint32_t>(c.anchorY));
     }
     PutText(a.blockNVVabo + game::kVaboTitle, c.title, game::kTitleWidth);
-    Put8(a.blockNVVabo + t.OffMonPhaiBlockNVVabo, c.bodyType);
-    Put8(a.blockNVVabo + t.OffFightBlockNVVabo, c.fightByte);
+    PutByteField(a.blockNVVabo + t.OffMonPhaiBlockNVVabo, c.bodyType);
+    PutByteField(a.blockNVVabo + t.OffFightBlockNVVabo, c.fightByte);
     // The second block also carries the character's PK value, state and class (a player).
     Put32(a.blockNVVabo + t.OffPK, static_cast<std::uint32_t>(c.pk));
-    Put8(a.blockNVVabo + t.OffTrangThai, c.state);
-    Put8(a.blockNVVabo + t.OffLoaiDoiTuong, game::kPlayerClass);
+    PutByteField(a.blockNVVabo + t.OffTrangThai, c.state);
+    Put8(a.blockNVVabo + t.OffLoaiDoiTuong, game::kPlayerClass);  // read as a byte and as a Long
     Put32(a.blockNV + game::kObjHookId, static_cast<std::uint32_t>(c.hookId));
 
     // The stats block K, and the party chain hanging from K + 20.
@@ -206,7 +216,13 @@ void SimClient::LayOutCharacter() {
     Put32(k + 20, p1);
     Put32(p1 + 12, p2);
     Put32(p2 + 28, p3);
-    Put8(p3 + 28, c.party);
+    PutByteField(p3 + 28, c.party);
+    // The bytes beside a one-byte stat first, so that a stat laid out after it takes its place.
+    for (const auto& s : m_scenario.stats) {
+        if (s.width == 1) {
+            PutByteField(k + s.offset, 0);
+        }
+    }
     for (const auto& s : m_scenario.stats) {
         switch (s.width) {
             case 1:
@@ -281,7 +297,8 @@ void SimClient::LayOutObjects() {
         Put32(obj + game::kObjValue128, static_cast<std::uint32_t>(o.value128));
         Put32(obj + game::kObjValue176, static_cast<std::uint32_t>(o.value176));
         Put32(obj + game::kObjId, static_cast<std::uint32_t>(o.id));
-        Put8(obj + t.OffTrangThai, o.state);
+        PutByteField(obj + t.OffTrangThai, o.state);
+        // The class is read as a byte and, by the corpse test, as a Long: no bytes beside it.
         Put8(obj + t.OffLoaiDoiTuong, o.kieu);
         Put32(obj + t.OffDoiTuongGiaTri1, static_cast<std::uint32_t>(o.x1));
         Put32(obj + t.OffDoiTuongGiaTri2, static_cast<std::uint32_t>(o.y1));

@@ -115,6 +115,8 @@ class SimClient {
     void Put32(GameAddress address, std::uint32_t value);
     void Put16(GameAddress address, std::uint16_t value);
     void Put8(GameAddress address, std::uint8_t value);
+    // A field the game reads as one byte: the value, and non-zero bytes in the three after it.
+    void PutByteField(GameAddress address, std::uint8_t value);
     void PutText(GameAddress address, std::string_view text, std::size_t width);
 
   private:

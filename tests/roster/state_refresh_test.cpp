@@ -80,6 +80,77 @@ TEST_P(StateRefreshTest, OneTickFillsEveryField) {
     EXPECT_EQ(r->DieuKienOut, 0);
 }
 
+TEST_P(StateRefreshTest, SchoolRouteAndPkClassComeFromTheCharacterObject) {
+    struct Case {
+        std::uint32_t route;
+        std::int32_t pk;
+        const char* school;
+        std::uint8_t pkClass;
+    };
+    const Case cases[] = {
+        {0x1020102, 0, "TLD", 0},        {0x3080202, 12, "NMK", 0},
+        {0xA1E0203, 13, "TYN", 1},       {0x200, 267, "Thi", 0},
+        {0x1020100, 300, "16908544", 4}, {0x100, 799, "VMP", 5},
+        {0x8170101, 65891, "CLK", 2},    {0, 65893, "0", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.school);
+        auto s = Hero(GetParam());
+        s.character.route = c.route;
+        s.character.pk = c.pk;
+        sim::SimClientProcess client(desk, s);
+        roster::So2gameList roster(*context);
+        roster.Setenable(true);
+        const auto r = roster.Item(1);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->NhanVatMonPhai, c.school);
+        EXPECT_EQ(r->NhanVatPK, c.pkClass);
+        client.End();
+    }
+}
+
+TEST_P(StateRefreshTest, AValueTooBigForItsFieldLeavesTheFieldUnchanged) {
+    sim::SimClientProcess client(desk, Hero(GetParam()));
+    list->Setenable(true);
+    const auto r = list->Item(1);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->NhanVatTheLuc, 90);
+    ASSERT_EQ(r->NhanVatMapHT, 100);
+    const auto& t = client.Client().Table();
+    // The largest values a 16-bit field holds are taken...
+    client.Client().SetStamina(32767);
+    client.Client().Put32(t.DiaChiMapHienTai, 32767);
+    r->UpdateNhanVat();
+    EXPECT_EQ(r->NhanVatTheLuc, 32767);
+    EXPECT_EQ(r->NhanVatMapHT, 32767);
+    // ... one more keeps the last value (neither wrapped nor cut to the largest), while the
+    // other fields go on.
+    client.Client().SetStamina(500);
+    client.Client().Put32(t.DiaChiMapHienTai, 200);
+    r->UpdateNhanVat();
+    client.Client().SetStamina(32768);
+    client.Client().Put32(t.DiaChiMapHienTai, 70000);
+    client.Client().SetHP(1100);
+    r->UpdateNhanVat();
+    EXPECT_EQ(r->NhanVatTheLuc, 500);
+    EXPECT_EQ(r->NhanVatMapHT, 200);
+    EXPECT_EQ(r->NhanVatHP, 1100);
+    EXPECT_EQ(r->NhanVatMaxTheLuc, 100);
+}
+
+TEST_P(StateRefreshTest, AChainThatOverflowsKeepsTheBlockLastRead) {
+    sim::SimClientProcess client(desk, Hero(GetParam()));
+    list->Setenable(true);
+    const auto r = list->Item(1);
+    ASSERT_NE(r, nullptr);
+    const auto block = r->BlockNV;
+    ASSERT_EQ(block, static_cast<std::int32_t>(client.Client().Addresses().blockNV));
+    // The root's Long reads as 0x7FFFFFFF, and the chain's first hop leaves the Long range.
+    client.Client().Put32(client.Client().Table().DiaChiGocBlockNV, 0x80000000U);
+    r->UpdateNhanVat();
+    EXPECT_EQ(r->BlockNV, block);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions,
                          StateRefreshTest,
                          testing::Values(builds::Edition::Quorlin2020, builds::Edition::Quorlin2023),
