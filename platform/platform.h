@@ -39,4 +39,11 @@ struct Platform {
     ProgramExit* exit = nullptr;
 };
 
+// The bundle's value writer, or one that writes nothing when the bundle has none: no caller ever
+// calls through a missing writer.
+inline ValueWriter& ValueWriterOf(const Platform& p) {
+    static NoValueWriter none;
+    return p.valueWriter != nullptr ? *p.valueWriter : none;
+}
+
 }  // namespace platform

@@ -16,4 +16,10 @@ class ValueWriter {
     virtual void WriteMem(WindowId window, std::uint32_t address, std::uint32_t value) = 0;
 };
 
+// A writer that writes nothing: what a caller gets when no writer was given.
+class NoValueWriter final : public ValueWriter {
+  public:
+    void WriteMem(WindowId, std::uint32_t, std::uint32_t) override {}
+};
+
 }  // namespace platform

@@ -47,9 +47,27 @@ So2game::~So2game() {
     m_selfTimer.reset();
     m_thoiGianChay.reset();
     // The handle is ours alone: close it with the record instead of leaking one per client.
+    CloseProcessHandle();
+}
+
+void So2game::CloseProcessHandle() {
     if (hpro && m_ctx.platform.memory != nullptr) {
         m_ctx.platform.memory->Close(hpro);
     }
+    hpro = {};
+}
+
+void So2game::LeaveRoster() {
+    m_left = true;
+    m_enableHook = false;
+    // Stopped, not destroyed: this may run inside one of these timers' own handlers.
+    for (auto* timer : {m_selfTimer.get(), m_thoiGianChay.get()}) {
+        if (timer != nullptr) {
+            timer->SetEnabled(false);
+            timer->SetInterval(0);
+        }
+    }
+    CloseProcessHandle();
 }
 
 roster::SELFTIMER& So2game::ThoiGianChay() {
@@ -81,6 +99,9 @@ void So2game::SetSELFTIMER(std::unique_ptr<roster::SELFTIMER> timer) {
 }
 
 void So2game::SetEnableHook(bool value) {
+    if (m_left) {
+        return;
+    }
     m_enableHook = value;
     if (!value) {
         SELFTIMER().SetEnabled(false);
@@ -165,7 +186,7 @@ void So2game::AnswerWaitingMessage() {
 }
 
 void So2game::mvarThoiGianChay_Timer(double /*Seconds*/) {
-    if (m_inStateTick) {
+    if (m_inStateTick || m_left) {
         return;
     }
     m_inStateTick = true;
@@ -190,7 +211,7 @@ void So2game::AutoForAll() {
 }
 
 void So2game::mvarSELFTIMER_Timer(double /*Seconds*/) {
-    if (m_inAutomationTick) {
+    if (m_inAutomationTick || m_left) {
         return;
     }
     m_inAutomationTick = true;

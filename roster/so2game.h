@@ -111,6 +111,12 @@ class So2game {
                           std::uint8_t NHOM,
                           std::int16_t giohanhdong);
 
+    // The record leaves the roster: both timers stop and the process handle closes now, not when
+    // the last holder lets go, so a record still held never ticks with a row number that names
+    // another character by then. It never ticks again.
+    void LeaveRoster();
+    bool LeftRoster() const { return m_left; }
+
     // The tick handlers of the two timers.
     void mvarThoiGianChay_Timer(double Seconds);
     void mvarSELFTIMER_Timer(double Seconds);
@@ -123,6 +129,7 @@ class So2game {
         }
     }
     void AnswerWaitingMessage();
+    void CloseProcessHandle();
 
     RosterContext& m_ctx;
     So2gameList& m_owner;
@@ -139,6 +146,7 @@ class So2game {
     bool m_enableHook = false;
     bool m_inStateTick = false;
     bool m_inAutomationTick = false;
+    bool m_left = false;
 };
 
 }  // namespace roster

@@ -18,6 +18,9 @@ So2gameList::So2gameList(RosterContext& context) : m_ctx(context) {}
 
 So2gameList::~So2gameList() {
     m_timer.reset();
+    for (const auto& record : m_records) {
+        record->LeaveRoster();
+    }
     m_records.clear();
 }
 
@@ -77,7 +80,9 @@ void So2gameList::Remove(std::int64_t vntIndexKey) {
     if (vntIndexKey < 1 || vntIndexKey > count()) {
         return;
     }
-    m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(vntIndexKey - 1));
+    const auto at = m_records.begin() + static_cast<std::ptrdiff_t>(vntIndexKey - 1);
+    (*at)->LeaveRoster();
+    m_records.erase(at);
 }
 
 void So2gameList::SetValueZK(std::int16_t /*first*/, std::int16_t /*last*/) {}

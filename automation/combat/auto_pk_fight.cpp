@@ -31,8 +31,8 @@ std::uint8_t AutoPKFight::AutoTheoSau(std::int32_t /*index*/,
         const gameaccess::MaybeAddress object = gameaccess::DocDiaChiDoiTuong(c, kFollowScan.Offset(i));
         if (core::ContainsText(gameaccess::DocTenDoiTuong(c, object), Doituongtheosau)) {
             const auto id = gameaccess::DocIdDoiTuongSo(c, object);
-            m_ctx.platform.valueWriter->WriteMem(Hwnd, m_ctx.table.DiaChiMucTieuTheoSau,
-                                                 static_cast<std::uint32_t>(id));
+            platform::ValueWriterOf(m_ctx.platform)
+                .WriteMem(Hwnd, m_ctx.table.DiaChiMucTieuTheoSau, static_cast<std::uint32_t>(id));
             return 1;
         }
     }
@@ -97,7 +97,8 @@ std::uint8_t AutoPKFight::AutoFightMogNear(std::int32_t index,
         return 0;
     }
     const auto id = gameaccess::DocIdDoiTuongSo(c, nearest.object);
-    m_ctx.platform.valueWriter->WriteMem(Hwnd, m_ctx.table.DiaChiMucTieu, static_cast<std::uint32_t>(id));
+    platform::ValueWriterOf(m_ctx.platform)
+        .WriteMem(Hwnd, m_ctx.table.DiaChiMucTieu, static_cast<std::uint32_t>(id));
     return 1;
 }
 

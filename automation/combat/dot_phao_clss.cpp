@@ -48,7 +48,7 @@ void DotPhaoClss::AutoReconect(std::int32_t index,
     }
     const auto c = m_ctx.Client(hpro);
     const auto& t = m_ctx.table;
-    auto& writer = *m_ctx.platform.valueWriter;
+    auto& writer = platform::ValueWriterOf(m_ctx.platform);
     const auto& account = record->Vabotaikhoan();
     const std::uint8_t stage = gameaccess::DocTrangThaiDangNhap(c);
     if (stage == kStageInGame) {
@@ -103,8 +103,8 @@ std::uint8_t DotPhaoClss::TargetFirst(platform::WindowId Hwnd,
             return 0;  // a kind that does not fit a byte ends the scan
         }
         if (*found == kind && id > 0) {
-            m_ctx.platform.valueWriter->WriteMem(Hwnd, m_ctx.table.DiaChiMucTieu,
-                                                 static_cast<std::uint32_t>(id));
+            platform::ValueWriterOf(m_ctx.platform)
+                .WriteMem(Hwnd, m_ctx.table.DiaChiMucTieu, static_cast<std::uint32_t>(id));
             return 1;
         }
     }
@@ -162,16 +162,16 @@ void DotPhaoClss::RunTheoSau(std::int32_t index,
     }
     if (m_pkFight.AutoTheoSau(index, Hwnd, hpro, leader->NampPlr) == 1) {
         // In sight and followed: cancel any walk toward a point.
-        auto& writer = *m_ctx.platform.valueWriter;
+        auto& writer = platform::ValueWriterOf(m_ctx.platform);
         writer.WriteMem(Hwnd, m_ctx.table.DiaChiCoClickDiChuyen, 0);
         writer.WriteMem(Hwnd, m_ctx.table.DiaChiClickX, 0);
         writer.WriteMem(Hwnd, m_ctx.table.DiaChiClickY, 0);
         return;
     }
     if (self->NhanVatMapHT == leader->NhanVatMapHT) {
-        gameaccess::DiChuyenHuong(*m_ctx.platform.valueWriter, m_ctx.table, Hwnd, self->NhanVatToadoX,
-                                  self->NhanVatToaDoY, leader->NhanVatToadoX, leader->NhanVatToaDoY,
-                                  gameaccess::kHuongToiDiem);
+        gameaccess::DiChuyenHuong(platform::ValueWriterOf(m_ctx.platform), m_ctx.table, Hwnd,
+                                  self->NhanVatToadoX, self->NhanVatToaDoY, leader->NhanVatToadoX,
+                                  leader->NhanVatToaDoY, gameaccess::kHuongToiDiem);
     }
 }
 
@@ -184,8 +184,9 @@ void DotPhaoClss::RunDiChuyen(std::int32_t index,
     }
     const auto self = m_roster.Item(index);
     const std::int32_t direction = m_ctx.mainWindow->ComboCachdichuyenListIndex();
-    gameaccess::DiChuyenHuong(*m_ctx.platform.valueWriter, m_ctx.table, Hwnd, self ? self->NhanVatToadoX : 0,
-                              self ? self->NhanVatToaDoY : 0, 0, 0, direction);
+    gameaccess::DiChuyenHuong(platform::ValueWriterOf(m_ctx.platform), m_ctx.table, Hwnd,
+                              self ? self->NhanVatToadoX : 0, self ? self->NhanVatToaDoY : 0, 0, 0,
+                              direction);
 }
 
 void DotPhaoClss::RunDotPhao(std::int32_t, platform::WindowId, platform::ProcessHandle, std::uint8_t) {}

@@ -185,6 +185,36 @@ TEST_F(NearestMonster2023Test, MeasuresFromTheCharacterItself) {
     EXPECT_EQ(WritesAt(table.DiaChiMucTieu), std::vector<std::uint32_t>{22});
 }
 
+TEST_P(NearestMonsterTest, WithoutAValueWriterNothingIsWrittenAndNothingFails) {
+    auto& client =
+        Attach(WithObjects({{8, "Soi", 11, 0, 1020, 1000}, {16, "Tho ren", 22, 5, 1010, 1000}}, GetParam()));
+    context->platform.valueWriter = nullptr;
+    writer.ClearWrites();
+    auto record = list->Item(1);
+    const auto w = client.Window();
+    EXPECT_EQ(PKFight().AutoFightMogNear(1, w, record->hpro, 1, 0), 1);
+    EXPECT_EQ(PKFight().AutoTheoSau(1, w, record->hpro, "Soi"), 1);
+    EXPECT_EQ(DotPhao().AutoClickNPCNear(1, w, record->hpro, 1), 1);
+    EXPECT_EQ(DotPhao().AutoFightNPC(1, w, record->hpro, "Soi", 1, 1), 1);
+    // Every option on for a few ticks, then the re-login's stages that write values.
+    record->FunctionCls().chkdanhquaingoaithanh = 1;
+    record->FunctionCls().chktheosau = 1;
+    record->SuperMenu().chkClickNPC2 = 1;
+    record->chkFightNPC = 1;
+    window.moveCheck = 1;
+    desk.AdvanceTime(3000ms);
+    context->KhoiDongXong = 1;
+    for (const std::uint8_t stage : {3, 0}) {
+        client.Client().State().login.server = 99;
+        client.Client().State().login.character = 99;
+        client.Client().Disconnect(stage);
+        DotPhao().AutoReconect(1, w, record->hpro, 1);
+    }
+    EXPECT_TRUE(client.Client().TargetWrites().empty());
+    EXPECT_TRUE(client.Client().FollowWrites().empty());
+    EXPECT_TRUE(writer.Writes().empty());
+}
+
 class ListedTargetTest : public combattest::EditionCombatFixture {};
 QUORLIN_FOR_BOTH_EDITIONS(ListedTargetTest);
 

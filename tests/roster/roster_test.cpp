@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "roster/roster_access.h"
 #include "tests/roster/roster_fixture.h"
 
@@ -116,6 +118,48 @@ TEST_F(RosterTest, ARecordKeptByACallerOutlivesItsWindow) {
     EXPECT_EQ(list->count(), 0);
     EXPECT_EQ(kept->Hwnd, w);
     EXPECT_EQ(window.ListView1RowCount(), 0);
+}
+
+TEST_F(RosterTest, ARecordThatLeavesStopsTickingAndClosesItsHandleAtOnce) {
+    const auto w = StartClient("a");
+    StartClient("b");
+    list->Setenable(true);
+    const auto kept = list->Item(1);
+    ASSERT_TRUE(kept->SELFTIMER().Running());
+    ASSERT_TRUE(kept->ThoiGianChay().Running());
+    const auto handles = desk.OpenHandleCount();
+    desk.CloseWindow(w);
+    desk.AdvanceTime(1000ms);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(kept->LeftRoster());
+    EXPECT_EQ(desk.OpenHandleCount(), handles - 1);
+    EXPECT_FALSE(kept->hpro);
+    EXPECT_FALSE(kept->SELFTIMER().Running());
+    EXPECT_FALSE(kept->ThoiGianChay().Running());
+    // Its row number 1 now names the other client's character: nothing of it may run again.
+    const auto clock = kept->FunctionCls().TimeAuto;
+    kept->SetEnableHook(true);
+    automations.calls.clear();
+    desk.AdvanceTime(3000ms);
+    EXPECT_EQ(kept->FunctionCls().TimeAuto, clock);
+    EXPECT_FALSE(kept->SELFTIMER().Running());
+    kept->mvarSELFTIMER_Timer(0);
+    kept->mvarThoiGianChay_Timer(0);
+    EXPECT_EQ(kept->FunctionCls().TimeAuto, clock);
+    // Only the remaining record's ticks reached the routines: three, each starting with the re-login.
+    EXPECT_EQ(std::count(automations.calls.begin(), automations.calls.end(), "AutoReconect(1,0)"), 3);
+}
+
+TEST_F(RosterTest, RecordsHeldAfterTheRosterEndsStopToo) {
+    StartClient("a");
+    list->Setenable(true);
+    const auto kept = list->Item(1);
+    const auto handles = desk.OpenHandleCount();
+    list.reset();
+    EXPECT_TRUE(kept->LeftRoster());
+    EXPECT_EQ(desk.OpenHandleCount(), handles - 1);
+    EXPECT_FALSE(kept->SELFTIMER().Running());
+    EXPECT_FALSE(kept->ThoiGianChay().Running());
 }
 
 TEST_F(RosterTest, ExtraRowsWithoutARecordAreRemoved) {
