@@ -250,7 +250,12 @@ void AutoPKFight::RunFightRouteMGB(const RouteCall& call) {
 }
 
 void AutoPKFight::RunFightRouteTLQ(const RouteCall& call) {
-    [[maybe_unused]] const auto& [index, record, Handle, hProcess, target, route] = call;
+    // Plain references, not a structured binding: clang 14 cannot capture bindings in lambdas.
+    auto& record = call.record;
+    const auto Handle = call.Handle;
+    const auto hProcess = call.hProcess;
+    const auto& target = call.target;
+    const auto route = call.route;
     const auto game = Game();
     const auto c = m_ctx.Client(hProcess);
     auto& f = record.FunctionCls();

@@ -1,0 +1,33 @@
+// The list files: any bytes load without failing into a list string of trimmed entries, and a
+// list saves into a file that loads back to the same list.
+#include <cstdint>
+
+#include "fuzz/fuzz_support.h"
+#include "settings/list_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = "Save/Settings/ListQuaiChung.item";
+    fuzzing::MemoryFileStore files;
+    FUZZ_CHECK(files.WriteFile(path, fuzzing::AsText(data, size)));
+    core::GameText first = "untouched";
+    FUZZ_CHECK(settings::LoadDanhSach(files, path, first));
+
+    // Saved, then loaded: the same list string; saved again: the same bytes.
+    const std::string text = settings::DanhSachFileText(first);
+    fuzzing::MemoryFileStore saved;
+    FUZZ_CHECK(settings::SaveDanhSach(saved, path, first));
+    FUZZ_CHECK(saved.ReadFile(path) == text);
+    core::GameText second;
+    FUZZ_CHECK(settings::LoadDanhSach(saved, path, second));
+    FUZZ_CHECK(settings::DanhSachFileText(second) == text);
+    core::GameText third;
+    FUZZ_CHECK(settings::SaveDanhSach(saved, path, second));
+    FUZZ_CHECK(settings::LoadDanhSach(saved, path, third));
+    FUZZ_CHECK(third == second);
+
+    // A missing file leaves the list as it was.
+    core::GameText kept = "kept";
+    FUZZ_CHECK(!settings::LoadDanhSach(files, "Save/Settings/none.item", kept));
+    FUZZ_CHECK(kept == "kept");
+    return 0;
+}
