@@ -23,11 +23,15 @@ SimClientProcess::~SimClientProcess() {
     End();
 }
 
-void SimClientProcess::End() {
+void SimClientProcess::StopPump() {
     if (m_timer != 0) {
         m_desktop.StopTimer(m_timer);
         m_timer = 0;
     }
+}
+
+void SimClientProcess::End() {
+    StopPump();
     if (m_desktop.IsRunning(m_pid)) {
         m_desktop.EndProcess(m_pid);
     }

@@ -28,6 +28,9 @@ class SimClientProcess {
 
     // The game closes: its window goes, its memory can no longer be read.
     void End();
+    // The client's own pump stops: it no longer reacts to keys or writes, its memory stays as it
+    // is (a long run of many clients that only need to be read).
+    void StopPump();
 
   private:
     platform::sim::SimDesktop& m_desktop;

@@ -34,6 +34,12 @@ void SimDesktop::EndProcess(ProcessId process) {
     std::erase_if(m_windows, [process](const Window& w) { return w.owner == process; });
 }
 
+void SimDesktop::ForgetProcess(ProcessId process) {
+    if (!IsRunning(process)) {
+        m_processes.erase(process);
+    }
+}
+
 bool SimDesktop::IsRunning(ProcessId process) const {
     auto it = m_processes.find(process);
     return it != m_processes.end() && it->second->running;

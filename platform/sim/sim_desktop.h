@@ -50,6 +50,9 @@ class SimDesktop final : public WindowServices, public ProcessMemory, public Tim
     // Ends the process: its windows close, reads and writes through its handles fail.
     void EndProcess(ProcessId process);
     bool IsRunning(ProcessId process) const;
+    // Drops an ended process and its memory (a long run ends thousands); its handles stay open
+    // until closed and read nothing. Nothing may hold its Memory() any more.
+    void ForgetProcess(ProcessId process);
     SimMemory& Memory(ProcessId process);  // the process must have been started
 
     // A new top-level window, placed below the existing ones in the enumeration order.
