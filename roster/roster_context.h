@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "builds/edition.h"
+#include "core/random.h"
 #include "gameaccess/game_access.h"
 #include "gameaccess/game_client.h"
 #include "gameaccess/read_cache.h"
@@ -45,6 +46,24 @@ struct RosterContext {
     std::int32_t KhoiDongXong = 0;
     // The game actions' module-level values (pick-up list, last found point), one for the program.
     gameaccess::GameActionState actionState;
+
+    // The program's one pseudo-random source: `random` when a test set one, else the context's own.
+    core::Random* random = nullptr;
+    core::SplitMixRandom ownRandom;
+    core::Random& Random() { return random != nullptr ? *random : ownRandom; }
+    // A seed from the platform clock: the seconds of the day, then the tick count's milliseconds
+    // (the timer the original reseeded from); 0 without either.
+    std::uint64_t ClockSeed() const {
+        std::uint64_t seed = 0;
+        if (platform.clock != nullptr) {
+            const auto now = platform.clock->Now();
+            seed = static_cast<std::uint64_t>(now.hour * 3600 + now.minute * 60 + now.second) * 1000;
+        }
+        if (platform.timers != nullptr) {
+            seed += platform.timers->TickCount() % 1000;
+        }
+        return seed;
+    }
 };
 
 }  // namespace roster

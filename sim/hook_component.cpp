@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace sim {
 
@@ -13,25 +15,8 @@ namespace {
 // covers this much a pump. A walk goes at the scenario's walking step.
 constexpr std::int32_t kTravelStep = 500;
 
-constexpr std::uint32_t kCells = 1272;
-constexpr std::uint32_t kCellSize = 20;
-constexpr std::uint32_t kItemCount = 112;
-constexpr std::uint32_t kObjectTableStart = 24;
-
 constexpr std::uint32_t Code(MaHook code) {
     return static_cast<std::uint32_t>(code);
-}
-
-void WriteCell(SimClient& client, const SimItem& item) {
-    const GameAddress cell =
-        client.Addresses().blockItem + kCells + kCellSize * static_cast<std::uint32_t>(item.cell);
-    client.Put32(cell + 4, static_cast<std::uint32_t>(item.place));
-    client.Put32(cell + 8, static_cast<std::uint32_t>(item.first));
-    client.Put32(cell + 12, static_cast<std::uint32_t>(item.second));
-    const auto it = client.Addresses().items.find(item.index);
-    if (it != client.Addresses().items.end()) {
-        client.Put32(it->second + kItemCount, static_cast<std::uint32_t>(item.count));
-    }
 }
 
 }  // namespace
@@ -46,6 +31,47 @@ void HookComponent::OnHookMessage(SimClient& client, std::uint64_t wParam, std::
 }
 
 void HookComponent::OnPumpTick(SimClient& client) {
+    m_elapsed += SimClient::kPumpIntervalMs;
+    const auto& effects = client.State().effects;
+    m_timeFired.resize(effects.size(), false);
+    m_inside.resize(effects.size(), false);
+    // Delayed actions first, in the order they were set off.
+    for (std::size_t i = 0; i < m_pending.size();) {
+        if (m_pending[i].due <= m_elapsed) {
+            const auto effect = m_pending[i].effect;
+            m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+            if (effect < effects.size()) {
+                Act(client, effects[effect]);
+            }
+        } else {
+            ++i;
+        }
+    }
+    Fire(client, [&](const SimEffect& e) {
+        const auto i = static_cast<std::size_t>(&e - effects.data());
+        if (e.trigger != SimTrigger::Time || m_timeFired[i] || e.time > m_elapsed) {
+            return false;
+        }
+        m_timeFired[i] = true;
+        return true;
+    });
+    Travel(client);
+    // A spot sets its effect off on entering and again only after the character left it.
+    Fire(client, [&](const SimEffect& e) {
+        if (e.trigger != SimTrigger::Enter) {
+            return false;
+        }
+        const auto i = static_cast<std::size_t>(&e - effects.data());
+        const auto& c = client.State().character;
+        const bool inside = c.map == e.map && std::llabs(static_cast<std::int64_t>(c.x) - e.x) <= e.range &&
+                            std::llabs(static_cast<std::int64_t>(c.y) - e.y) <= e.range;
+        const bool entered = inside && !m_inside[i];
+        m_inside[i] = inside;
+        return entered;
+    });
+}
+
+void HookComponent::Travel(SimClient& client) {
     if (!m_destination) {
         return;
     }
@@ -69,7 +95,6 @@ void HookComponent::OnPumpTick(SimClient& client) {
 
 void HookComponent::Carry(SimClient& client, const HookCall& call) {
     auto& c = client.State().character;
-    const auto& t = client.Table();
     switch (call.code) {
         case MaHook::CallLongMove:
             m_destination = Point{call.ArgOr0(Code(MaHook::Arg29)), call.ArgOr0(Code(MaHook::Arg2)),
@@ -109,13 +134,12 @@ void HookComponent::Carry(SimClient& client, const HookCall& call) {
         case MaHook::CallNgua: {
             const auto action = call.ArgOr0(Code(MaHook::Arg2));
             if (action == 5 || action == 6) {
-                c.mounted = action == 5 ? 1 : 0;
-                client.Put8(client.Addresses().blockNV + t.OffTrenNgua, c.mounted);
+                client.SetMounted(action == 5 ? 1 : 0);
             }
             return;
         }
         case MaHook::TaoDoi:
-            c.party = 1;
+            client.SetParty(1);
             return;
         case MaHook::CallChayScript:
             m_scripts.push_back(call.text);
@@ -145,18 +169,94 @@ void HookComponent::Interact(SimClient& client, std::int32_t hookId) {
     if (it == objects.end()) {
         return;
     }
+    const auto talked = [&] {
+        Fire(client, [&](const SimEffect& e) { return e.trigger == SimTrigger::Talk && e.hook == hookId; });
+    };
     if (const auto d = m_npcDialogs.find(hookId); d != m_npcDialogs.end()) {
         client.State().dialog = d->second;
         client.State().dialog.open = true;
         client.RefreshDialog();
         m_talkedTo.push_back(hookId);
+        talked();
+        return;
+    }
+    if (!it->dialog.empty()) {
+        OpenDialog(client, it->dialog);
+        m_talkedTo.push_back(hookId);
+        talked();
         return;
     }
     if (it->kieu == 6) {
-        // An item on the ground: it leaves the object table.
-        client.Put32(client.Addresses().objectTable + kObjectTableStart + it->slot, 0);
+        // An item on the ground: it leaves the world.
         m_pickedUp.push_back(hookId);
-        objects.erase(it);
+        client.RemoveObject(static_cast<std::size_t>(it - objects.begin()));
+    }
+    talked();
+}
+
+void HookComponent::OpenDialog(SimClient& client, std::string_view id) {
+    if (const auto* d = client.State().FindDialog(id)) {
+        client.State().dialog = *d;
+        client.State().dialog.open = true;
+        client.RefreshDialog();
+    }
+}
+
+void HookComponent::Fire(SimClient& client, const std::function<bool(const SimEffect&)>& matches) {
+    const auto& effects = client.State().effects;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        if (!matches(effects[i])) {
+            continue;
+        }
+        if (effects[i].after > 0) {
+            m_pending.push_back({m_elapsed + effects[i].after, i});
+        } else {
+            Act(client, effects[i]);
+        }
+    }
+}
+
+void HookComponent::Act(SimClient& client, const SimEffect& e) {
+    if (e.close) {
+        client.State().dialog.open = false;
+        client.RefreshDialog();
+    }
+    if (!e.open.empty()) {
+        OpenDialog(client, e.open);
+    }
+    if (e.teleport) {
+        m_destination.reset();  // a teleport ends any travel
+        client.SetMap(e.teleport->map, e.teleport->x, e.teleport->y);
+    }
+    if (e.stat) {
+        client.SetStat(e.stat->offset, e.stat->value, e.stat->width);
+    }
+    if (e.text) {
+        client.SetText(e.text->entry, e.text->text);
+    }
+    if (!e.give.empty()) {
+        client.GiveItem(e.give, e.giveCount);
+    }
+    if (!e.take.empty()) {
+        client.TakeItem(e.take);
+    }
+    if (e.show != 0) {
+        client.ShowObject(e.show);
+    }
+    if (e.hide != 0) {
+        client.HideObject(e.hide);
+    }
+    if (e.state) {
+        client.SetState(*e.state);
+    }
+    if (e.pk) {
+        client.SetPk(*e.pk);
+    }
+    if (e.hp) {
+        client.SetHP(*e.hp);
+    }
+    if (e.mp) {
+        client.SetMP(*e.mp);
     }
 }
 
@@ -166,8 +266,14 @@ void HookComponent::ChooseOption(SimClient& client, std::int32_t index) {
         return;
     }
     m_chosen.push_back(index);
-    dialog.open = false;  // the game closes the dialog once an option is chosen
+    const std::string id = dialog.id;
+    dialog.open = false;  // the game closes the dialog once an option is chosen; an effect may open the next
     client.RefreshDialog();
+    if (!id.empty()) {
+        Fire(client, [&](const SimEffect& e) {
+            return e.trigger == SimTrigger::Option && e.dialog == id && e.option == index + 1;
+        });
+    }
 }
 
 void HookComponent::UseItem(SimClient& client, std::int32_t second, std::int32_t first) {
@@ -180,7 +286,9 @@ void HookComponent::UseItem(SimClient& client, std::int32_t second, std::int32_t
             item.count = 0;
             item.place = 0;  // used up: the cell is free
         }
-        WriteCell(client, item);
+        client.RefreshItem(item);
+        const core::GameText name = item.name;  // the effects may change the bag
+        Fire(client, [&](const SimEffect& e) { return e.trigger == SimTrigger::Use && e.item == name; });
         return;
     }
 }
@@ -195,14 +303,14 @@ void HookComponent::MoveItem(SimClient& client, const HookCall& call) {
         item.place = call.ArgOr0(Code(MaHook::Arg32));
         item.first = call.ArgOr0(Code(MaHook::Arg33));
         item.second = call.ArgOr0(Code(MaHook::Arg34));
-        WriteCell(client, item);
+        client.RefreshItem(item);
         return;
     }
 }
 
 void HookComponent::SetMap(SimClient& client, std::int32_t map) {
-    client.State().character.map = map;
-    client.Put32(client.Table().DiaChiMapHienTai, static_cast<std::uint32_t>(map));
+    const auto& c = client.State().character;
+    client.SetMap(map, c.x, c.y);
 }
 
 }  // namespace sim

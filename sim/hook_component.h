@@ -1,12 +1,16 @@
 // The hook-command component of the simulated client: decodes the WM_NULL posts into commands,
 // keeps the command log, and carries out the commands the automations rely on (travel and walk
 // over later pumps, talking to an NPC or picking up an item, choosing a dialog option, using and
-// moving bag items, return to town, revive, mount and dismount, party, script lines kept as text).
+// moving bag items, return to town, revive, mount and dismount, party, script lines kept as text),
+// and runs the scenario's effects: what a talk, a chosen option, a used item, a spot entered or
+// the time sets off, at once or after a delay.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/game_text.h"
@@ -49,11 +53,21 @@ class HookComponent final : public HookCommandSink {
 
   private:
     void Carry(SimClient& client, const HookCall& call);
+    void Travel(SimClient& client);
     void Interact(SimClient& client, std::int32_t hookId);
     void ChooseOption(SimClient& client, std::int32_t index);
     void UseItem(SimClient& client, std::int32_t second, std::int32_t first);
     void MoveItem(SimClient& client, const HookCall& call);
     void SetMap(SimClient& client, std::int32_t map);
+    // The effects of this trigger, in file order.
+    void Fire(SimClient& client, const std::function<bool(const SimEffect&)>& matches);
+    void Act(SimClient& client, const SimEffect& effect);
+    void OpenDialog(SimClient& client, std::string_view id);
+
+    struct Pending {
+        std::int64_t due = 0;
+        std::size_t effect = 0;
+    };
 
     HookDecoder m_decoder;
     std::map<std::int32_t, SimDialog> m_npcDialogs;
@@ -66,6 +80,10 @@ class HookComponent final : public HookCommandSink {
     std::vector<std::int32_t> m_talkedTo;
     std::vector<std::int32_t> m_pickedUp;
     std::vector<std::int32_t> m_bought;
+    std::int64_t m_elapsed = 0;      // ms of pumps since the component first pumped
+    std::vector<bool> m_timeFired;   // one an effect
+    std::vector<bool> m_inside;      // one an effect: the position was inside its spot
+    std::vector<Pending> m_pending;  // delayed actions, in the order they were set off
 };
 
 }  // namespace sim

@@ -16,6 +16,15 @@ const builds::EditionConfig& Scenario::Edition() const {
     return edition == builds::Edition::Quorlin2023 ? builds::Edition2023() : builds::Edition2020();
 }
 
+const SimDialog* Scenario::FindDialog(std::string_view id) const {
+    for (const auto& d : catalogue) {
+        if (d.id == id) {
+            return &d;
+        }
+    }
+    return nullptr;
+}
+
 SimObject& Scenario::AddObject(std::uint32_t slot, core::GameText name) {
     SimObject o;
     o.slot = slot;
@@ -148,6 +157,30 @@ class Reader {
     void Text(std::string_view key, core::GameText& out) {
         m_texts[std::string(key)] = [&out](core::GameText t) { out = std::move(t); };
     }
+    // A name of the scenario's own (a dialog id), quoted or not, kept as written.
+    void Word(std::string_view key, std::string& out) {
+        m_words[std::string(key)] = [&out](std::string w) { out = std::move(w); };
+    }
+    void Flag(std::string_view key, bool& out) {
+        m_numbers[std::string(key)] = [&out](std::int64_t v) {
+            if (v != 0 && v != 1) {
+                return std::string("0 or 1");
+            }
+            out = v == 1;
+            return std::string();
+        };
+    }
+    // A number that may be left out: set only when the key is there.
+    template <typename T>
+    void Optional(std::string_view key, std::optional<T>& out) {
+        m_numbers[std::string(key)] = [&out](std::int64_t v) {
+            if (!std::in_range<T>(v)) {
+                return RangeOf<T>();
+            }
+            out = static_cast<T>(v);
+            return std::string();
+        };
+    }
     void TextList(std::string_view key, std::vector<core::GameText>& out) {
         m_texts[std::string(key)] = [&out](core::GameText t) { out.push_back(std::move(t)); };
     }
@@ -164,7 +197,12 @@ class Reader {
 
     bool Apply(const Line& line) {
         for (const auto& f : line.fields) {
-            if (auto t = m_texts.find(f.key); t != m_texts.end()) {
+            if (auto w = m_words.find(f.key); w != m_words.end()) {
+                if (f.value.empty()) {
+                    return Fail(f.key + " needs a name");
+                }
+                w->second(f.value);
+            } else if (auto t = m_texts.find(f.key); t != m_texts.end()) {
                 auto bytes = core::tcvn3::FromUtf8(f.value);
                 if (!f.quoted || !bytes) {
                     return Fail(f.key + " needs a quoted text that TCVN3 can hold");
@@ -206,8 +244,169 @@ class Reader {
     // Each gives "" when it stored the value, else the range the value missed.
     std::map<std::string, std::function<std::string(std::int64_t)>> m_numbers;
     std::map<std::string, std::function<void(core::GameText)>> m_texts;
+    std::map<std::string, std::function<void(std::string)>> m_words;
     std::map<std::string, std::function<std::string(std::int64_t, std::int64_t)>> m_pairs;
 };
+
+// "A:B:..." as `count` numbers; nothing when the form or a number is wrong.
+std::optional<std::vector<std::int32_t>> Numbers(std::string_view text, std::size_t count) {
+    std::vector<std::int32_t> out;
+    while (out.size() < count) {
+        const auto colon = text.find(':');
+        const auto n = ParseNumber(text.substr(0, colon));
+        if (!n || !std::in_range<std::int32_t>(*n)) {
+            return std::nullopt;
+        }
+        out.push_back(static_cast<std::int32_t>(*n));
+        if (colon == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(colon + 1);
+    }
+    if (out.size() != count || text.find(':') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The table entry's value in the scenario's edition; nothing for an unknown name.
+std::optional<std::uint32_t> EntryValue(const Scenario& s, std::string_view entry) {
+    for (const auto& e : builds::kBangDiaChiGameEntries) {
+        if (e.name == entry) {
+            return s.Edition().table.*(e.member);
+        }
+    }
+    return std::nullopt;
+}
+
+// "on TRIGGER ACTIONS": the trigger and the entries are taken here, the plain keys by the reader.
+bool ApplyEffect(Scenario& s, const Line& line, std::string& error) {
+    SimEffect e;
+    int triggers = 0;
+    std::string statEntry;
+    std::uint32_t value = 0;
+    int width = 4;
+    std::string textEntry;
+    core::GameText says;
+    std::optional<std::int32_t> teleportMap, teleportX, teleportY;
+    std::int32_t close = 0;
+    std::optional<std::uint32_t> optionalOffset;
+    Reader r(error);
+    Line rest;
+    rest.word = line.word;
+    for (const auto& f : line.fields) {
+        if (f.key == "option") {
+            ++triggers;
+            e.trigger = SimTrigger::Option;
+            const auto colon = f.value.rfind(':');
+            const auto n = colon == std::string::npos ? std::nullopt : Numbers(f.value.substr(colon + 1), 1);
+            if (!n || colon == 0 || (*n)[0] < 1) {
+                error = "option needs ID:N with N from 1";
+                return false;
+            }
+            e.dialog = f.value.substr(0, colon);
+            e.option = (*n)[0];
+        } else if (f.key == "enter") {
+            ++triggers;
+            e.trigger = SimTrigger::Enter;
+            const auto n = Numbers(f.value, 4);
+            if (!n || (*n)[3] < 0) {
+                error = "enter needs MAP:X:Y:R";
+                return false;
+            }
+            e.map = (*n)[0];
+            e.x = (*n)[1];
+            e.y = (*n)[2];
+            e.range = (*n)[3];
+        } else if (f.key == "stat") {
+            statEntry = f.value;
+        } else if (f.key == "text") {
+            textEntry = f.value;
+        } else {
+            rest.fields.push_back(f);
+        }
+    }
+    std::optional<std::int32_t> talk, time;
+    r.Optional("talk", talk);
+    r.Optional("time", time);
+    r.Text("use", e.item);
+    r.Number("after", e.after);
+    r.Word("open", e.open);
+    r.Number("close", close);
+    r.Optional("map", teleportMap);
+    r.Optional("x", teleportX);
+    r.Optional("y", teleportY);
+    r.Optional("offset", optionalOffset);
+    r.Number("value", value);
+    r.Number("width", width);
+    r.Text("says", says);
+    r.Text("give", e.give);
+    r.Number("count", e.giveCount);
+    r.Text("take", e.take);
+    r.Number("show", e.show);
+    r.Number("hide", e.hide);
+    r.Optional("state", e.state);
+    r.Optional("pk", e.pk);
+    r.Optional("hp", e.hp);
+    r.Optional("mp", e.mp);
+    if (!r.Apply(rest)) {
+        return false;
+    }
+    if (talk) {
+        ++triggers;
+        e.trigger = SimTrigger::Talk;
+        e.hook = *talk;
+    }
+    if (time) {
+        ++triggers;
+        e.trigger = SimTrigger::Time;
+        e.time = *time;
+    }
+    if (!e.item.empty()) {
+        ++triggers;
+        e.trigger = SimTrigger::Use;
+    }
+    if (triggers != 1) {
+        error = "on needs one trigger: talk, option, use, enter or time";
+        return false;
+    }
+    if (e.after < 0 || (time && *time < 0)) {
+        error = "after and time must not be negative";
+        return false;
+    }
+    e.close = close != 0;
+    if (teleportMap || teleportX || teleportY) {
+        if (!teleportMap || !teleportX || !teleportY) {
+            error = "a teleport needs map, x and y";
+            return false;
+        }
+        e.teleport = SimEffect::Teleport{*teleportMap, *teleportX, *teleportY};
+    }
+    std::optional<std::uint32_t> offset = optionalOffset;
+    if (!statEntry.empty()) {
+        offset = EntryValue(s, statEntry);
+        if (!offset) {
+            error = "no table entry " + statEntry;
+            return false;
+        }
+    }
+    if (offset) {
+        if (width != 1 && width != 2 && width != 4) {
+            error = "stat width must be 1, 2 or 4";
+            return false;
+        }
+        e.stat = SimStatValue{*offset, value, width};
+    }
+    if (!textEntry.empty()) {
+        if (!EntryValue(s, textEntry)) {
+            error = "no table entry " + textEntry;
+            return false;
+        }
+        e.text = SimStaticText{textEntry, says};
+    }
+    s.effects.push_back(std::move(e));
+    return true;
+}
 
 bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
     Reader r(error);
@@ -262,6 +461,9 @@ bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
         r.Number("v3", o.value3);
         r.Number("v3680", o.value3680);
         r.Number("rank", o.rank);
+        r.Number("map", o.map);
+        r.Flag("hidden", o.hidden);
+        r.Word("dialog", o.dialog);
         if (!r.Apply(line)) {
             return false;
         }
@@ -310,11 +512,40 @@ bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
         return true;
     }
     if (line.word == "dialog") {
-        s.dialog.open = true;
-        r.Text("body", s.dialog.body);
-        r.Text("body1", s.dialog.body1);
-        r.TextList("option", s.dialog.options);
-        return r.Apply(line);
+        // With an id it is a catalogue entry that talks and effects open; without, the dialog open
+        // at start.
+        SimDialog d;
+        r.Word("id", d.id);
+        r.Text("body", d.body);
+        r.Text("body1", d.body1);
+        r.TextList("option", d.options);
+        if (!r.Apply(line)) {
+            return false;
+        }
+        if (d.id.empty()) {
+            d.open = true;
+            s.dialog = std::move(d);
+        } else if (s.FindDialog(d.id) != nullptr) {
+            error = "dialog " + d.id + " is there twice";
+            return false;
+        } else {
+            s.catalogue.push_back(std::move(d));
+        }
+        return true;
+    }
+    if (line.word == "view") {
+        r.Number("range", s.viewRange);
+        if (!r.Apply(line)) {
+            return false;
+        }
+        if (s.viewRange < 0) {
+            error = "view range must not be negative";
+            return false;
+        }
+        return true;
+    }
+    if (line.word == "on") {
+        return ApplyEffect(s, line, error);
     }
     if (line.word == "message") {
         r.Number("value", s.message);
@@ -397,6 +628,7 @@ ParsedScenario ParseScenario(std::string_view text) {
     ParsedScenario result;
     Scenario s;
     int lineNumber = 0;
+    std::vector<int> objectLines;  // the line of each object, in order
     while (!text.empty()) {
         ++lineNumber;
         const auto end = text.find('\n');
@@ -431,9 +663,31 @@ ParsedScenario ParseScenario(std::string_view text) {
         if (line && line->word.empty()) {
             continue;
         }
+        const auto effects = s.effects.size();
         if (!line || !ApplyLine(s, *line, error)) {
             result.error = "line " + std::to_string(lineNumber) + ": " + error;
             return result;
+        }
+        if (s.effects.size() > effects) {
+            s.effects.back().line = lineNumber;
+        }
+        if (line->word == "object") {
+            objectLines.push_back(lineNumber);
+        }
+    }
+    // Dialog ids may be used before their dialog is written; each must be in the catalogue.
+    for (std::size_t i = 0; i < s.objects.size() && i < objectLines.size(); ++i) {
+        if (!s.objects[i].dialog.empty() && s.FindDialog(s.objects[i].dialog) == nullptr) {
+            result.error = "line " + std::to_string(objectLines[i]) + ": no dialog " + s.objects[i].dialog;
+            return result;
+        }
+    }
+    for (const auto& e : s.effects) {
+        for (const auto* id : {&e.dialog, &e.open}) {
+            if (!id->empty() && s.FindDialog(*id) == nullptr) {
+                result.error = "line " + std::to_string(e.line) + ": no dialog " + *id;
+                return result;
+            }
         }
     }
     result.scenario = std::move(s);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "builds/edition.h"
@@ -49,6 +50,9 @@ struct SimObject {
     std::int32_t pk = 0;
     std::int32_t value128 = 0, value176 = 0, listerValue = 0, value3 = 0, value3680 = 0;
     std::uint16_t rank = 0;
+    std::int32_t map = 0;  // the map it stands on; 0: every map
+    bool hidden = false;   // out of the object table until shown
+    std::string dialog;    // the catalogue dialog talking to it opens; "" for none
 };
 
 struct SimItem {
@@ -70,6 +74,7 @@ struct SimGroundItem {
 };
 
 struct SimDialog {
+    std::string id;  // its name in the catalogue; "" for the dialog open at start
     bool open = false;
     core::GameText body;   // kind 0
     core::GameText body1;  // kind 1, eight bytes before the body
@@ -107,6 +112,44 @@ struct SimStatValue {
     int width = 4;  // 1, 2 or 4 bytes
 };
 
+// What sets an effect off.
+enum class SimTrigger {
+    Talk,    // the object of `hook` is talked to
+    Option,  // option `option` (1-based) of catalogue dialog `dialog` is chosen
+    Use,     // a bag item named `item` is used
+    Enter,   // the live position comes within `range` of (x, y) on `map`, on both axes
+    Time,    // `time` ms after the client started
+};
+
+// One effect: a trigger and what it does, each action optional. Several effects with the same
+// trigger run in file order.
+struct SimEffect {
+    SimTrigger trigger = SimTrigger::Time;
+    std::int32_t hook = 0;
+    std::string dialog;
+    std::int32_t option = 0;
+    core::GameText item;
+    std::int32_t map = 0, x = 0, y = 0, range = 0;
+    std::int32_t time = 0;
+    std::int32_t after = 0;  // ms between the trigger and the actions
+
+    struct Teleport {
+        std::int32_t map = 0, x = 0, y = 0;
+    };
+    std::string open;  // a catalogue dialog to open
+    bool close = false;
+    std::optional<Teleport> teleport;
+    std::optional<SimStatValue> stat;
+    std::optional<SimStaticText> text;
+    core::GameText give;
+    std::int32_t giveCount = 1;
+    core::GameText take;
+    std::int32_t show = 0, hide = 0;  // hook ids
+    std::optional<std::uint8_t> state;
+    std::optional<std::int32_t> pk, hp, mp;
+    int line = 0;  // where it was written, for the parser's messages
+};
+
 struct Scenario {
     builds::Edition edition = builds::Edition::Quorlin2020;
     SimCharacter character;
@@ -122,6 +165,12 @@ struct Scenario {
     std::vector<SimStatValue> stats;
     std::vector<SimBuff> buffs;
     std::int32_t walkStep = 10;  // game units a walk covers per pump tick
+    std::int32_t viewRange = 0;  // how far the character sees objects; 0: the whole map
+    std::vector<SimDialog> catalogue;
+    std::vector<SimEffect> effects;
+
+    // The catalogue dialog of that id; null when there is none.
+    const SimDialog* FindDialog(std::string_view id) const;
 
     const builds::EditionConfig& Edition() const;
     SimObject& AddObject(std::uint32_t slot, core::GameText name);
@@ -152,6 +201,15 @@ struct ParsedScenario {
 //   text entry=DiaChiThongBao1 text="..."
 //   stat entry=OffTMT1|offset=0x20448C value=4 width=1
 //   walk step=10
+// The simulated world (every key optional):
+//   object ... map=6000 hidden=1 dialog=xa6000
+//   view range=2500
+//   dialog id=xa6000 body="..." option="..."          (a catalogue entry, not open at start)
+//   on TRIGGER [after=MS] ACTIONS...
+//      triggers: talk=HOOK | option=ID:N | use="item" | enter=MAP:X:Y:R | time=MS
+//      actions:  open=ID close=1 map=M x=X y=Y stat=ENTRY|offset=N value=V width=W
+//                text=ENTRY says="..." give="item" count=N take="item" show=HOOK hide=HOOK
+//                state=N pk=N hp=N mp=N
 ParsedScenario ParseScenario(std::string_view text);
 
 }  // namespace sim

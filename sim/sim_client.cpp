@@ -1,6 +1,7 @@
 // The simulated game client's memory layout and reactions.
 #include "sim/sim_client.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +25,7 @@ constexpr std::uint32_t kObjNameWidth = 32;
 // reader taking 2 or 4 bytes there reads a value the field cannot hold.
 constexpr std::uint8_t kBesideByteField = 0xA5;
 constexpr std::uint32_t kPickUpId = 3004, kPickUpIndex = 3008;
-constexpr std::uint32_t kVaboSize = 0x2000, kVaboAnchor = 824, kVaboTitle = 896, kTitleWidth = 100;
+constexpr std::uint32_t kVaboSize = 0x3700, kVaboAnchor = 824, kVaboTitle = 896, kTitleWidth = 100;
 constexpr std::uint32_t kNameWidth = 44;
 constexpr std::uint32_t kStatsSize = 0x3A5C48 + 16;
 constexpr std::uint32_t kStatsItemRoot = 0x36D2E0, kStatsItemTable = 0x36D30C, kStatsGround = 0x3A5C44;
@@ -154,6 +155,7 @@ bool SimClient::Layout() {
     LayOutItems();
     LayOutDialog();
     LayOutLogin();
+    RefreshObjects();
     WatchFields();
     return !m_outOfRoom;
 }
@@ -202,6 +204,7 @@ void SimClient::LayOutCharacter() {
     Put32(a.blockNVVabo + t.OffPK, static_cast<std::uint32_t>(c.pk));
     PutByteField(a.blockNVVabo + t.OffTrangThai, c.state);
     Put8(a.blockNVVabo + t.OffLoaiDoiTuong, game::kPlayerClass);  // read as a byte and as a Long
+    PutByteField(a.blockNVVabo + t.OffTrenNgua, c.mounted);  // mirrored for readers of either block
     Put32(a.blockNV + game::kObjHookId, static_cast<std::uint32_t>(c.hookId));
 
     // The stats block K, and the party chain hanging from K + 20.
@@ -216,7 +219,8 @@ void SimClient::LayOutCharacter() {
     Put32(k + 20, p1);
     Put32(p1 + 12, p2);
     Put32(p2 + 28, p3);
-    PutByteField(p3 + 28, c.party);
+    a.party = p3 + 28;
+    PutByteField(a.party, c.party);
     // The bytes beside a one-byte stat first, so that a stat laid out after it takes its place.
     for (const auto& s : m_scenario.stats) {
         if (s.width == 1) {
@@ -289,8 +293,8 @@ void SimClient::LayOutObjects() {
         if (obj == 0) {
             return;
         }
-        m_addresses.objects[o.slot] = obj;
-        Put32(m_addresses.objectTable + game::kObjectTableStart + o.slot, obj);
+        m_objectAddresses.push_back(obj);
+        m_addresses.objects.emplace(o.slot, obj);
         PutText(obj + t.OffTenDoiTuong, o.name, game::kObjNameWidth);
         Put32(obj + game::kObjHookId, static_cast<std::uint32_t>(o.hookId));
         Put32(obj + game::kObjLoai, static_cast<std::uint32_t>(o.loai));
@@ -326,22 +330,7 @@ void SimClient::LayOutItems() {
     Put32(k + game::kStatsItemTable, j1);
     Put32(j1, a.itemTable);
     for (const auto& it : m_scenario.items) {
-        const GameAddress cell =
-            a.blockItem + game::kCells + game::kCellSize * static_cast<std::uint32_t>(it.cell);
-        Put32(cell, static_cast<std::uint32_t>(it.index));
-        Put32(cell + 4, static_cast<std::uint32_t>(it.place));
-        Put32(cell + 8, static_cast<std::uint32_t>(it.first));
-        Put32(cell + 12, static_cast<std::uint32_t>(it.second));
-        GameAddress& item = a.items[it.index];
-        if (item == 0) {
-            item = Allocate(game::kItemSize);
-            Put32(a.itemTable + 4 * static_cast<std::uint32_t>(it.index), item);
-        }
-        Put32(item + game::kItemId, static_cast<std::uint32_t>(it.id));
-        Put32(item + game::kItemValue24, static_cast<std::uint32_t>(it.value24));
-        Put32(item + game::kItemCount, static_cast<std::uint32_t>(it.count));
-        PutText(item + game::kItemLongName, it.longName, 64);
-        PutText(item + game::kItemName, it.name, 32);
+        LayOutItem(it);
     }
     // Ground items: L(L(K + 0x3A5C44) + 92), records of 2024 bytes.
     const GameAddress g1 = Allocate(128);
@@ -352,6 +341,35 @@ void SimClient::LayOutItems() {
         const GameAddress rec = a.groundItems + game::kGroundRecord * static_cast<std::uint32_t>(g.slot);
         Put32(rec, static_cast<std::uint32_t>(g.id));
         PutText(rec + game::kGroundName, g.name, 32);
+    }
+}
+
+GameAddress SimClient::LayOutItem(const SimItem& it) {
+    auto& a = m_addresses;
+    const GameAddress cell =
+        a.blockItem + game::kCells + game::kCellSize * static_cast<std::uint32_t>(it.cell);
+    Put32(cell, static_cast<std::uint32_t>(it.index));
+    GameAddress& item = a.items[it.index];
+    if (item == 0) {
+        item = Allocate(game::kItemSize);
+        Put32(a.itemTable + 4 * static_cast<std::uint32_t>(it.index), item);
+    }
+    Put32(item + game::kItemId, static_cast<std::uint32_t>(it.id));
+    Put32(item + game::kItemValue24, static_cast<std::uint32_t>(it.value24));
+    PutText(item + game::kItemLongName, it.longName, 64);
+    PutText(item + game::kItemName, it.name, 32);
+    RefreshItem(it);
+    return item;
+}
+
+void SimClient::RefreshItem(const SimItem& it) {
+    const GameAddress cell =
+        m_addresses.blockItem + game::kCells + game::kCellSize * static_cast<std::uint32_t>(it.cell);
+    Put32(cell + 4, static_cast<std::uint32_t>(it.place));
+    Put32(cell + 8, static_cast<std::uint32_t>(it.first));
+    Put32(cell + 12, static_cast<std::uint32_t>(it.second));
+    if (const auto item = m_addresses.items.find(it.index); item != m_addresses.items.end()) {
+        Put32(item->second + game::kItemCount, static_cast<std::uint32_t>(it.count));
     }
 }
 
@@ -376,8 +394,13 @@ void SimClient::LayOutDialog() {
     Put32(l3 + 108, l4);
     Put32(l4 + 112, l5);
     Put32(l5 + 200, list);
+    // The kind-1 text starts eight bytes before the body: a longer one runs on into the body's
+    // place, which only a dialog without a body leaves free.
     PutText(l2 + game::kBody1, d.body1, game::kDialogTextWidth);
     PutText(l2 + game::kBody, d.body, game::kDialogTextWidth);
+    if (d.body.empty() && !d.body1.empty()) {
+        PutText(l2 + game::kBody1, d.body1, game::kDialogTextWidth);
+    }
     for (std::size_t i = 0; i < d.options.size(); ++i) {
         const GameAddress option = Allocate(game::kOptionText + game::kDialogTextWidth);
         Put32(list + 4 * static_cast<std::uint32_t>(i), option);
@@ -500,6 +523,54 @@ void SimClient::OnPumpTick() {
         m_hookSink->OnPumpTick(*this);
         SyncWatches();
     }
+    RefreshObjects();
+}
+
+void SimClient::RefreshObjects() {
+    const auto& c = m_scenario.character;
+    const std::int64_t range = m_scenario.viewRange;
+    const auto inSight = [&](const SimObject& o) {
+        if (o.hidden || (o.map != 0 && o.map != c.map)) {
+            return false;
+        }
+        const std::int64_t dx = static_cast<std::int64_t>(o.x) - c.x;
+        const std::int64_t dy = static_cast<std::int64_t>(o.y) - c.y;
+        return range == 0 || dx * dx + dy * dy <= range * range;
+    };
+    // What each slot should hold: the last object in sight that stands in it, else 0.
+    std::map<std::uint32_t, GameAddress> slots;
+    for (std::size_t i = 0; i < m_scenario.objects.size() && i < m_objectAddresses.size(); ++i) {
+        const auto& o = m_scenario.objects[i];
+        auto& slot = slots[o.slot];
+        if (inSight(o)) {
+            slot = m_objectAddresses[i];
+        }
+    }
+    for (const auto& [slot, address] : slots) {
+        const GameAddress at = m_addresses.objectTable + game::kObjectTableStart + slot;
+        if (Get32(at) != address) {
+            Put32(at, address);
+        }
+    }
+}
+
+void SimClient::RemoveObject(std::size_t index) {
+    if (index >= m_scenario.objects.size() || index >= m_objectAddresses.size()) {
+        return;
+    }
+    Put32(m_addresses.objectTable + game::kObjectTableStart + m_scenario.objects[index].slot, 0);
+    m_scenario.objects.erase(m_scenario.objects.begin() + static_cast<std::ptrdiff_t>(index));
+    m_objectAddresses.erase(m_objectAddresses.begin() + static_cast<std::ptrdiff_t>(index));
+    RefreshObjects();
+}
+
+void SimClient::SetHidden(std::int32_t hookId, bool hidden) {
+    for (auto& o : m_scenario.objects) {
+        if (o.hookId == hookId) {
+            o.hidden = hidden;
+        }
+    }
+    RefreshObjects();
 }
 
 void SimClient::SyncWatches() {
@@ -619,6 +690,7 @@ void SimClient::SetPosition(std::int32_t x, std::int32_t y) {
     // The second block keeps the position at the same offsets; two search modes measure from it.
     Put32(m_addresses.blockNVVabo + t.OffToaDoXDoiTuong, static_cast<std::uint32_t>(x));
     Put32(m_addresses.blockNVVabo + t.OffToaDoYDoiTuong, static_cast<std::uint32_t>(y));
+    RefreshObjects();
 }
 
 void SimClient::SetHP(std::int32_t hp) {
@@ -640,6 +712,93 @@ void SimClient::SetState(std::uint8_t state) {
     m_scenario.character.state = state;
     Put8(m_addresses.blockNV + Table().OffTrangThai, state);
     Put8(m_addresses.blockNVVabo + Table().OffTrangThai, state);
+}
+
+void SimClient::SetPk(std::int32_t pk) {
+    m_scenario.character.pk = pk;
+    Put32(m_addresses.blockNV + Table().OffPK, static_cast<std::uint32_t>(pk));
+    Put32(m_addresses.blockNVVabo + Table().OffPK, static_cast<std::uint32_t>(pk));
+}
+
+void SimClient::SetMounted(std::uint8_t mounted) {
+    m_scenario.character.mounted = mounted;
+    Put8(m_addresses.blockNV + Table().OffTrenNgua, mounted);
+    Put8(m_addresses.blockNVVabo + Table().OffTrenNgua, mounted);
+}
+
+void SimClient::SetParty(std::uint8_t party) {
+    m_scenario.character.party = party;
+    Put8(m_addresses.party, party);
+}
+
+void SimClient::SetStat(std::uint32_t offset, std::uint32_t value, int width) {
+    const GameAddress at = m_addresses.statsBlock + offset;
+    if (width == 1) {
+        Put8(at, static_cast<std::uint8_t>(value));
+    } else if (width == 2) {
+        Put16(at, static_cast<std::uint16_t>(value));
+    } else {
+        Put32(at, value);
+    }
+}
+
+bool SimClient::SetText(std::string_view entry, std::string_view text) {
+    for (const auto& e : builds::kBangDiaChiGameEntries) {
+        if (e.name == entry) {
+            PutText(Table().*(e.member), text, text.size() + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SimClient::SetMap(std::int32_t map, std::int32_t x, std::int32_t y) {
+    m_scenario.character.map = map;
+    Put32(Table().DiaChiMapHienTai, static_cast<std::uint32_t>(map));
+    SetPosition(x, y);
+}
+
+void SimClient::GiveItem(std::string_view name, std::int32_t count) {
+    auto& items = m_scenario.items;
+    for (auto& it : items) {
+        if (it.place == 2 && it.name == name) {
+            it.count += count;
+            RefreshItem(it);
+            return;
+        }
+    }
+    SimItem it;
+    it.name = core::GameText(name);
+    it.count = count;
+    for (const auto& other : items) {
+        it.index = std::max(it.index, other.index + 1);
+    }
+    it.index = std::max(it.index, 1);
+    for (it.cell = 0; it.cell <= 300; ++it.cell) {
+        const bool taken = std::any_of(items.begin(), items.end(),
+                                       [&](const SimItem& o) { return o.cell == it.cell && o.place != 0; });
+        if (!taken) {
+            break;
+        }
+    }
+    if (it.cell > 300 || it.index > 1023) {
+        return;  // a full bag takes nothing
+    }
+    it.second = it.index;
+    LayOutItem(it);
+    items.push_back(std::move(it));
+}
+
+bool SimClient::TakeItem(std::string_view name) {
+    for (auto& it : m_scenario.items) {
+        if (it.place == 2 && it.name == name) {
+            it.count = 0;
+            it.place = 0;
+            RefreshItem(it);
+            return true;
+        }
+    }
+    return false;
 }
 
 void SimClient::SetFightByte(std::uint8_t value) {

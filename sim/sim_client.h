@@ -42,7 +42,8 @@ struct SimAddresses {
     GameAddress itemTable = 0;  // BangItem
     GameAddress groundItems = 0;
     GameAddress dialog = 0;
-    std::map<std::uint32_t, GameAddress> objects;  // by slot
+    GameAddress party = 0;                         // the byte the party test reads
+    std::map<std::uint32_t, GameAddress> objects;  // by slot: the first object laid out in it
     std::map<std::int32_t, GameAddress> items;     // item objects by index
 };
 
@@ -87,10 +88,34 @@ class SimClient {
     void SetHP(std::int32_t hp);
     void SetMP(std::int32_t mp);
     void SetStamina(std::int32_t stamina);
-    void SetState(std::uint8_t state);      // 5: dead
+    // State, PK value and mounted byte stand in both the object and the second block.
+    void SetState(std::uint8_t state);  // 5: dead
+    void SetPk(std::int32_t pk);
+    void SetMounted(std::uint8_t mounted);
+    void SetParty(std::uint8_t party);
     void SetFightByte(std::uint8_t value);  // the counter byte of the second block
     // The Long at a table entry, by the entry's name (a game flag); false for an unknown name.
     bool SetStatic(std::string_view entry, std::uint32_t value);
+    // A value of the stats block K (1, 2 or 4 bytes).
+    void SetStat(std::uint32_t offset, std::uint32_t value, int width);
+    // The text at a table entry and its zero; false for an unknown name.
+    bool SetText(std::string_view entry, std::string_view text);
+    // The character arrives on `map` at (x, y): the map id, the position and the objects in sight.
+    void SetMap(std::int32_t map, std::int32_t x, std::int32_t y);
+    // One more of the item, in the cell it has or else the first free one (count 1 and up).
+    void GiveItem(std::string_view name, std::int32_t count);
+    // The bag item of that name leaves the bag; false when there is none.
+    bool TakeItem(std::string_view name);
+    // Objects by hook id enter or leave the object table (when on the map and in sight).
+    void ShowObject(std::int32_t hookId) { SetHidden(hookId, false); }
+    void HideObject(std::int32_t hookId) { SetHidden(hookId, true); }
+    // The object leaves the world (an item picked up from the ground).
+    void RemoveObject(std::size_t index);
+    // Rewrites the object table: an object is in it while it stands on the current map (or every
+    // map), is not hidden and lies within the view range of the live position.
+    void RefreshObjects();
+    // Writes a bag item's cell and count again after a change.
+    void RefreshItem(const SimItem& item);
     // Lays State().dialog out again after a change (opened, closed, other options).
     void RefreshDialog() { LayOutDialog(); }
 
@@ -136,6 +161,8 @@ class SimClient {
     void LayOutItems();
     void LayOutDialog();
     void LayOutLogin();
+    GameAddress LayOutItem(const SimItem& item);
+    void SetHidden(std::int32_t hookId, bool hidden);
     void ShowCharacter(bool shown);
     void WatchFields();
     void NoticeWrites();
@@ -147,6 +174,7 @@ class SimClient {
     Scenario m_scenario;
     MemoryTarget& m_memory;
     SimAddresses m_addresses;
+    std::vector<GameAddress> m_objectAddresses;  // one an object of the scenario, in order
     GameAddress m_next = 0;
     GameAddress m_end = 0;
     bool m_ready = false;

@@ -160,6 +160,8 @@ class CombatAutomations final : public roster::CharacterAutomations {
     // The single instances the other automations call.
     DotPhaoClss& ObjDotPhaoClss() { return m_dotPhao; }
     AutoPKFight& ObjAutoPKFight() { return m_pkFight; }
+    // The game-action access both classes use; the other automations share it.
+    roster::GameActionAccess& Actions() { return m_actions; }
 
     void AutoReconect(std::int32_t index,
                       platform::WindowId Hwnd,

@@ -258,7 +258,7 @@ class ShopRun : public Inventory {
         Pump();
     }
 
-    automation::quests::AutoGiaNhap quests{game};
+    automation::quests::AutoGiaNhap quests{[this] { return game; }};
 };
 
 TEST_F(ShopRun, OpenShopCountsTimeAndBuysOneListedItemAStep) {

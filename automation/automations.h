@@ -1,0 +1,47 @@
+// The automation classes of the events and the quests, one instance each, wired to one another
+// and to the combat classes as the original's single instances are.
+#pragma once
+
+#include "automation/combat/dot_phao_clss.h"
+#include "automation/events/auto_dang_ky2.h"
+#include "automation/events/auto_dang_ky_chientruong.h"
+#include "automation/events/auto_zk3phe.h"
+#include "automation/quests/auto_2thitnuong.h"
+#include "automation/quests/auto_chuc_nang_chinh.h"
+#include "automation/quests/auto_gia_nhap.h"
+#include "roster/roster_context.h"
+
+namespace automation {
+
+class Automations {
+  public:
+    // The combat classes are the roster's tick routines; these build on them.
+    Automations(roster::RosterContext& context, combat::CombatAutomations& combat)
+        : m_combat(combat),
+          m_giaNhap([&actions = combat.Actions()] { return actions.Game(); }),
+          m_zk3phe(combat.Actions(), m_giaNhap),
+          m_dangKy2(context, combat.Actions(), m_zk3phe) {
+        m_giaNhap.Wire(m_dangKy2, m_zk3phe);
+    }
+    Automations(const Automations&) = delete;
+    Automations& operator=(const Automations&) = delete;
+
+    combat::CombatAutomations& Combat() { return m_combat; }
+    events::AutoDangKy2& ObjAutoDangKy2() { return m_dangKy2; }
+    events::AutoZK3phe& ObjAutoZK3phe() { return m_zk3phe; }
+    events::AutoDangKyChientruong& ObjAutoDangKyChientruong() { return m_dangKyChientruong; }
+    quests::AutoGiaNhap& ObjAutoGiaNhap() { return m_giaNhap; }
+    quests::AutoChucNangChinh& ObjAutoChucNangChinh() { return m_chucNangChinh; }
+    quests::Auto2thitnuong& ObjAuto2thitnuong() { return m_2thitnuong; }
+
+  private:
+    combat::CombatAutomations& m_combat;
+    quests::AutoGiaNhap m_giaNhap;  // first: the event classes call it
+    events::AutoZK3phe m_zk3phe;
+    events::AutoDangKy2 m_dangKy2;
+    events::AutoDangKyChientruong m_dangKyChientruong;
+    quests::AutoChucNangChinh m_chucNangChinh;
+    quests::Auto2thitnuong m_2thitnuong;
+};
+
+}  // namespace automation

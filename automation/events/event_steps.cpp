@@ -1,0 +1,62 @@
+#include "automation/events/event_steps.h"
+
+#include "core/checked.h"
+#include "core/pacing.h"
+#include "gameaccess/character_readers.h"
+#include "gameaccess/dialog_actions.h"
+#include "gameaccess/hook_commands.h"
+#include "gameaccess/object_readers.h"
+#include "gameaccess/object_search.h"
+#include "settings/records.h"
+
+namespace automation::events {
+
+namespace {
+constexpr std::int16_t kTalkMode = 0;
+constexpr std::int16_t kFirstOptionLength = 50;
+}  // namespace
+
+bool Due(const gameaccess::GameAccess& game, std::int32_t index, std::int32_t period) {
+    auto* character = game.Character(index);
+    return character != nullptr && core::TimeAutoDue(character->Function().TimeAuto, period);
+}
+
+bool TalkStep(const gameaccess::GameAccess& game,
+              std::int32_t index,
+              platform::WindowId Hwnd,
+              platform::ProcessHandle hpro,
+              std::string_view name,
+              std::int32_t period,
+              std::int32_t distance) {
+    return gameaccess::ClickDoiTuongGanNhat(game, index, Hwnd, hpro, name, period, distance, kTalkMode);
+}
+
+bool ChooseFirstOption(const gameaccess::GameAccess& game,
+                       platform::WindowId Hwnd,
+                       platform::ProcessHandle hpro) {
+    if (gameaccess::DocDongMenu(game, hpro, 1, kFirstOptionLength).empty()) {
+        return false;
+    }
+    return gameaccess::ClickDongMenu(game, Hwnd, 1, hpro);
+}
+
+void Status(const gameaccess::GameAccess& game, platform::WindowId Hwnd, std::string_view message) {
+    gameaccess::ChatGan(game, Hwnd, message);
+}
+
+std::int32_t LiveX(const gameaccess::GameAccess& game, platform::ProcessHandle hpro) {
+    const auto client = game.Client(hpro);
+    return gameaccess::DocToaDoXDoiTuong(client, gameaccess::DocBlockNVVabo(client));
+}
+
+std::int32_t LiveY(const gameaccess::GameAccess& game, platform::ProcessHandle hpro) {
+    const auto client = game.Client(hpro);
+    return gameaccess::DocToaDoYDoiTuong(client, gameaccess::DocBlockNVVabo(client));
+}
+
+std::int32_t Cell(std::int32_t coordinate, std::int32_t size) {
+    // Any Long divided by 256 or 512 fits a Long again.
+    return core::RoundTo<std::int32_t>(static_cast<double>(coordinate) / size).value_or(0);
+}
+
+}  // namespace automation::events

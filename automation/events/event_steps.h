@@ -1,0 +1,45 @@
+// The pieces every event routine is made of: pacing on the character's clock, the talk step, the
+// first-option answer, the status line, the live position and the map cell.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "gameaccess/game_access.h"
+
+namespace automation::events {
+
+// True when the character at `index` is due for an action of period `period` ms: its TimeAuto,
+// read now, is a multiple of it. No character, or a period of 0 or less: never due.
+bool Due(const gameaccess::GameAccess& game, std::int32_t index, std::int32_t period);
+
+// The talk step: on its own period, go to and talk to the nearest dialog NPC whose name contains
+// `name` (ClickDoiTuongGanNhat mode 0). True on the period, also when no such NPC is near.
+bool TalkStep(const gameaccess::GameAccess& game,
+              std::int32_t index,
+              platform::WindowId Hwnd,
+              platform::ProcessHandle hpro,
+              std::string_view name,
+              std::int32_t period,
+              std::int32_t distance);
+
+// Chooses the open dialog's first option when its text (50 bytes) is not empty; True when chosen.
+bool ChooseFirstOption(const gameaccess::GameAccess& game,
+                       platform::WindowId Hwnd,
+                       platform::ProcessHandle hpro);
+
+// A status line in the game's nearby chat, the message as given (made safe for the script line).
+void Status(const gameaccess::GameAccess& game, platform::WindowId Hwnd, std::string_view message);
+
+// The live position of the character's own object (its second block); 0 where a read fails.
+std::int32_t LiveX(const gameaccess::GameAccess& game, platform::ProcessHandle hpro);
+std::int32_t LiveY(const gameaccess::GameAccess& game, platform::ProcessHandle hpro);
+
+// The map cell of a world coordinate: coordinate / size, rounded halves to even (columns 256,
+// rows 512).
+inline constexpr std::int32_t kCellWidth = 256;
+inline constexpr std::int32_t kCellHeight = 512;
+std::int32_t Cell(std::int32_t coordinate, std::int32_t size);
+
+}  // namespace automation::events

@@ -1,0 +1,174 @@
+// The travel world for the event and quest routines: one character in the simulated world, the
+// automation composite over the real combat classes, a scripted random source, and a routine
+// stepped one simulated second at a time. A failing test prints the trail, one line a second.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automation/automations.h"
+#include "core/random.h"
+#include "core/tcvn3.h"
+#include "tests/automation/combat_fixture.h"
+
+namespace traveltest {
+
+// Gives the fractions it was handed, in order (0 once they run out), and counts the reseeds.
+class ScriptedRandom final : public core::Random {
+  public:
+    void Randomize(std::uint64_t seed) override {
+        ++reseeds;
+        lastSeed = seed;
+    }
+    double Rnd() override { return next < fractions.size() ? fractions[next++] : 0.0; }
+
+    std::vector<double> fractions;
+    std::size_t next = 0;
+    int reseeds = 0;
+    std::uint64_t lastSeed = 0;
+};
+
+// One hook command as the trail shows it: "move 48134,92263@100", "walk x,y", "talk 1001",
+// "choose 1", "say <text>".
+inline std::string Describe(const sim::HookCall& c) {
+    using gameaccess::MaHook;
+    const auto arg = [&](MaHook code) { return std::to_string(c.ArgOr0(static_cast<std::uint32_t>(code))); };
+    switch (c.code) {
+        case MaHook::CallLongMove:
+            return "move " + arg(MaHook::Arg2) + "," + arg(MaHook::Arg3) + "@" + arg(MaHook::Arg29);
+        case MaHook::CallDiChuyen:
+            return "walk " + arg(MaHook::Arg2) + "," + arg(MaHook::Arg3);
+        case MaHook::ClickDoiTuong:
+            return "talk " + arg(MaHook::Arg2);
+        case MaHook::CallChonDongMenu:
+            return "choose " + std::to_string(c.ArgOr0(static_cast<std::uint32_t>(MaHook::Arg29)) + 1);
+        case MaHook::CallChayScript:
+            return "say " + core::tcvn3::ToUtf8(c.text);
+        default:
+            return sim::FormatHookCall(c);
+    }
+}
+
+class TravelFixture : public combattest::EditionCombatFixture {
+  protected:
+    TravelFixture() : automations(*context, *combat) { context->random = &random; }
+
+    void TearDown() override {
+        if (HasFailure()) {
+            std::cout << "trail (TimeAuto at the call, then map, position and dialog after the second):\n"
+                      << Trail();
+        }
+    }
+
+    // The travel world with the character on `map` at (x, y).
+    static sim::Scenario World(std::int32_t map, std::int32_t x, std::int32_t y) {
+        std::ifstream in(std::string(QUORLIN_TEST_DATA) + "/sim/travel_world.scn", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = sim::ParseScenario(text.str());
+        EXPECT_TRUE(parsed.scenario.has_value()) << parsed.error;
+        auto s = parsed.scenario.value_or(sim::Scenario{});
+        auto c = combattest::Character("Hero", x, y);
+        s.character = c.character;
+        s.character.map = map;
+        return s;
+    }
+
+    // Attaches the client and finds its record.
+    void Start(sim::Scenario s) {
+        client = &Attach(std::move(s));
+        for (int i = 1; i <= list->count(); ++i) {
+            if (const auto r = list->Item(i); r && r->Hwnd == client->Window()) {
+                record = r;
+                index = i;
+            }
+        }
+        ASSERT_TRUE(record);
+    }
+
+    // Calls `routine` once a simulated second, `seconds` times, the first at TimeAuto `from`;
+    // each second's posts are delivered and carried out before the next call.
+    void Step(int seconds, const std::function<void()>& routine, std::int32_t from = 0) {
+        record->FunctionCls().TimeAuto = from;
+        for (int i = 0; i < seconds; ++i) {
+            Second s;
+            s.timeAuto = record->FunctionCls().TimeAuto;
+            const auto before = Commands(*client).size();
+            routine();
+            desk.AdvanceTime(std::chrono::milliseconds(1000));
+            const auto& all = Commands(*client);
+            for (auto c = all.begin() + static_cast<std::ptrdiff_t>(before); c != all.end(); ++c) {
+                s.commands.push_back(Describe(*c));
+            }
+            const auto& state = client->Client().State();
+            s.map = state.character.map;
+            s.x = state.character.x;
+            s.y = state.character.y;
+            s.dialog = state.dialog.open ? state.dialog.id : "-";
+            m_trail.push_back(std::move(s));
+        }
+    }
+
+    // Every command of the steps so far as "TimeAuto command".
+    std::vector<std::string> Log() const {
+        std::vector<std::string> lines;
+        for (const auto& s : m_trail) {
+            for (const auto& c : s.commands) {
+                lines.push_back(std::to_string(s.timeAuto) + " " + c);
+            }
+        }
+        return lines;
+    }
+    // The maps the character stood on after each second, each change once.
+    std::vector<std::int32_t> Maps() const {
+        std::vector<std::int32_t> maps;
+        for (const auto& s : m_trail) {
+            if (maps.empty() || maps.back() != s.map) {
+                maps.push_back(s.map);
+            }
+        }
+        return maps;
+    }
+    std::string Trail() const {
+        std::string text;
+        for (const auto& s : m_trail) {
+            text += "  " + std::to_string(s.timeAuto) + ": map " + std::to_string(s.map) + " (" +
+                    std::to_string(s.x) + "," + std::to_string(s.y) + ") dialog " + s.dialog;
+            for (const auto& c : s.commands) {
+                text += " | " + c;
+            }
+            text += "\n";
+        }
+        return text;
+    }
+    void ClearTrail() { m_trail.clear(); }
+
+    std::int32_t Map() const { return client->Client().State().character.map; }
+    platform::WindowId W() const { return record->Hwnd; }
+    platform::ProcessHandle P() const { return record->hpro; }
+    automation::events::AutoDangKy2& DangKy2() { return automations.ObjAutoDangKy2(); }
+    automation::events::AutoZK3phe& Zk3phe() { return automations.ObjAutoZK3phe(); }
+    automation::quests::AutoGiaNhap& GiaNhap() { return automations.ObjAutoGiaNhap(); }
+
+    ScriptedRandom random;
+    automation::Automations automations;
+    sim::SimClientProcess* client = nullptr;
+    std::shared_ptr<roster::So2game> record;
+    std::int32_t index = 0;
+
+  private:
+    struct Second {
+        std::int32_t timeAuto = 0;
+        std::int32_t map = 0, x = 0, y = 0;
+        std::string dialog;
+        std::vector<std::string> commands;
+    };
+    std::vector<Second> m_trail;
+};
+
+}  // namespace traveltest
