@@ -20,11 +20,6 @@ class CoachTravel : public TravelFixture {
         Step(
             seconds, [&] { Zk3phe().AutoDangKy3Phe1(index, W(), P(), kieuden); }, from);
     }
-    // Puts the character on another map, and the record with it.
-    void MoveTo(std::int32_t map, std::int32_t x, std::int32_t y) {
-        client->Client().SetMap(map, x, y);
-        record->UpdateNhanVat();
-    }
 };
 
 struct JourneyCase {

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automation/automations.h"
@@ -112,6 +113,39 @@ class TravelFixture : public combattest::EditionCombatFixture {
             s.dialog = state.dialog.open ? state.dialog.id : "-";
             m_trail.push_back(std::move(s));
         }
+    }
+
+    // One call at TimeAuto `timeAuto`, its posts delivered: the commands it caused.
+    std::vector<std::string> Once(std::int32_t timeAuto, const std::function<void()>& call) {
+        const auto before = Commands(*client).size();
+        record->FunctionCls().TimeAuto = timeAuto;
+        call();
+        Pump();
+        std::vector<std::string> lines;
+        const auto& all = Commands(*client);
+        for (auto c = all.begin() + static_cast<std::ptrdiff_t>(before); c != all.end(); ++c) {
+            lines.push_back(Describe(*c));
+        }
+        return lines;
+    }
+    // Puts the character on another map at (x, y), and its record with it.
+    void MoveTo(std::int32_t map, std::int32_t x, std::int32_t y) {
+        client->Client().SetMap(map, x, y);
+        record->UpdateNhanVat();
+    }
+    // Opens a dialog of the world's catalogue, as a talk would.
+    void OpenDialog(std::string_view id) {
+        auto& state = client->Client().State();
+        if (const auto* d = state.FindDialog(id)) {
+            state.dialog = *d;
+            state.dialog.open = true;
+            client->Client().RefreshDialog();
+        }
+    }
+
+    void CloseDialog() {
+        client->Client().State().dialog.open = false;
+        client->Client().RefreshDialog();
     }
 
     // Every command of the steps so far as "TimeAuto command".
