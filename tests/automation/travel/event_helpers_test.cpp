@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "automation/events/event_steps.h"
+#include "core/tcvn3.h"
 #include "settings/global_tables.h"
 #include "tests/automation/travel/travel_fixture.h"
 
 namespace {
 
+using namespace core::literals;
 using traveltest::TravelFixture;
 using Lines = std::vector<std::string>;
 
@@ -236,6 +239,24 @@ TEST_P(EventHelpers, AHelperForAPositionWithoutARecordDoesNothing) {
                   Lines{});
         EXPECT_EQ(DangKy2().SoSanhVitriMap(i, W(), P(), 0, 1000, 0, 1000, 6000, 0), 0);
     }
+}
+
+TEST_P(EventHelpers, TheStepPatternAnswersTheFirstOptionAndPostsStatusLines) {
+    Start(World(100, 47000, 92000));
+    const auto game = combat->Actions().Game();
+    EXPECT_EQ(Once(0, [&] { EXPECT_FALSE(automation::events::ChooseFirstOption(game, W(), P())); }), Lines{});
+    OpenDialog("xa100");
+    EXPECT_EQ(Once(0, [&] { EXPECT_TRUE(automation::events::ChooseFirstOption(game, W(), P())); }),
+              (Lines{"choose 1"}));
+    EXPECT_EQ(Map(), 425);
+    // A first option without text is not chosen.
+    client->Client().State().dialog =
+        sim::SimDialog{.open = true, .options = {"", std::string("Rời khỏi"_vn)}};
+    client->Client().RefreshDialog();
+    EXPECT_EQ(Once(0, [&] { EXPECT_FALSE(automation::events::ChooseFirstOption(game, W(), P())); }), Lines{});
+    // A status line is a Chat script line to the nearby channel, its quote made safe.
+    EXPECT_EQ(Once(0, [&] { automation::events::Status(game, W(), "<bclr=yellow>ZK: \"Xong\""); }),
+              (Lines{"say Chat(\"Gần\",\"<bclr=yellow>ZK: 'Xong'\")"}));
 }
 
 QUORLIN_FOR_BOTH_EDITIONS(EventHelpers);
