@@ -204,7 +204,7 @@ void SimClient::LayOutCharacter() {
     Put32(a.blockNVVabo + t.OffPK, static_cast<std::uint32_t>(c.pk));
     PutByteField(a.blockNVVabo + t.OffTrangThai, c.state);
     Put8(a.blockNVVabo + t.OffLoaiDoiTuong, game::kPlayerClass);  // read as a byte and as a Long
-    PutByteField(a.blockNVVabo + t.OffTrenNgua, c.mounted);  // mirrored for readers of either block
+    PutByteField(a.blockNVVabo + t.OffTrenNgua, c.mounted);       // mirrored for readers of either block
     Put32(a.blockNV + game::kObjHookId, static_cast<std::uint32_t>(c.hookId));
 
     // The stats block K, and the party chain hanging from K + 20.
