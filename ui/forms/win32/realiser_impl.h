@@ -1,6 +1,6 @@
 // The inside of the Win32 realiser, shared by its files: window classes and message routing
 // (realiser.cpp), the controls by family (realiser_controls.cpp), menus (realiser_menus.cpp) and the
-// shell's pieces (shell_parts.cpp). Only these files include it.
+// shell's pieces (shell_chrome.cpp). Only these files include it.
 #pragma once
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 
 #include "core/tcvn3.h"
 #include "ui/forms/win32/realiser.h"
-#include "ui/forms/win32/shell_parts.h"
+#include "ui/forms/win32/shell_chrome.h"
 
 namespace ui::forms::win32 {
 

@@ -1,4 +1,4 @@
-// The pieces of the start-up on their own: key names and modifiers, the tray icon and its menu,
+// The steps of the start-up on their own: key names and modifiers, the tray icon and its menu,
 // the font installation and component registration, the start lists and the shell's set-up.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tool tips, tab pictures and the title drag of a frameless form.
-#include "ui/forms/win32/shell_parts.h"
+#include "ui/forms/win32/shell_chrome.h"
 
 #include <algorithm>
 
