@@ -1,7 +1,11 @@
 // The list files: any bytes load without failing into a list string of trimmed entries, and a
-// list saves into a file that loads back to the same list.
+// list saves into a file that loads back to the same list, cut to the lines a load reads (a line
+// holding ";" is several entries, so a file within the bound can give a longer list).
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "core/name_list.h"
 #include "fuzz/fuzz_support.h"
 #include "settings/list_files.h"
 
@@ -12,14 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     core::GameText first = "untouched";
     FUZZ_CHECK(settings::LoadDanhSach(files, path, first));
 
-    // Saved, then loaded: the same list string; saved again: the same bytes.
+    // Saved, then loaded: the same list string up to the load bound; saved again: the same bytes.
     const std::string text = settings::DanhSachFileText(first);
     fuzzing::MemoryFileStore saved;
     FUZZ_CHECK(settings::SaveDanhSach(saved, path, first));
     FUZZ_CHECK(saved.ReadFile(path) == text);
     core::GameText second;
     FUZZ_CHECK(settings::LoadDanhSach(saved, path, second));
-    FUZZ_CHECK(settings::DanhSachFileText(second) == text);
+    auto entries = core::SplitNameList(first);
+    entries.resize(std::min(entries.size(), settings::kDanhSachLoadLimit));
+    FUZZ_CHECK(settings::DanhSachFileText(second) == settings::DanhSachFileText(core::JoinNameList(entries)));
     core::GameText third;
     FUZZ_CHECK(settings::SaveDanhSach(saved, path, second));
     FUZZ_CHECK(settings::LoadDanhSach(saved, path, third));
