@@ -20,6 +20,7 @@ Program::Program(const platform::Platform& services,
     window.SetRoster(&roster);
     context.mainWindow = &window;
     context.automations = &automations;
+    window.SetDotPhao(&automations.ObjDotPhaoClss());
     context.loadDangNhap = [this](int row, std::string_view name) {
         const auto& p = context.platform;
         if (p.files == nullptr || p.secrets == nullptr) {

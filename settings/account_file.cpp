@@ -120,13 +120,13 @@ bool SaveDangNhap(platform::FileStore& files,
     return text && files.WriteFile(AccountFilePath(name), *text);
 }
 
-void LoadDangNhap(platform::FileStore& files,
+bool LoadDangNhap(platform::FileStore& files,
                   platform::SecretProtector& secrets,
                   Vabotaikhoan& account,
                   std::string_view name) {
     const auto text = files.ReadFile(AccountFilePath(name));
     if (!text) {
-        return;
+        return false;
     }
     const auto lines = SplitLines(*text, kDangNhapLoadLimit);
     const auto line = [&](std::size_t number) {
@@ -138,6 +138,7 @@ void LoadDangNhap(platform::FileStore& files,
     StoreSmallNumber(account.tknhanvatso, line(5));
     StoreSmallNumber(account.tkserver, line(6));
     StoreSmallNumber(account.tkautologin, line(7));
+    return true;
 }
 
 }  // namespace settings

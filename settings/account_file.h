@@ -31,8 +31,9 @@ bool SaveDangNhap(platform::FileStore& files,
 
 // Reads the file of `name` into the account; a missing file changes nothing. A missing line reads
 // as empty (texts empty, numbers 0); a number outside 0..255 leaves its member as it was. A
-// protected secret that cannot be opened becomes empty, never the stored bytes.
-void LoadDangNhap(platform::FileStore& files,
+// protected secret that cannot be opened becomes empty, never the stored bytes. True when a file
+// was read.
+bool LoadDangNhap(platform::FileStore& files,
                   platform::SecretProtector& secrets,
                   Vabotaikhoan& account,
                   std::string_view name);

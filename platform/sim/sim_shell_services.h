@@ -37,6 +37,7 @@ class SimHotkeys final : public Hotkeys {
     bool Press(std::uint32_t modifiers, std::uint32_t virtualKey);
     // The id registered for the combination, if any.
     std::optional<int> IdOf(std::uint32_t modifiers, std::uint32_t virtualKey) const;
+    bool IsRegistered(int id) const { return m_registered.contains(id); }
 
   private:
     SimCallLog* m_log;

@@ -181,7 +181,7 @@ TEST(AccountFile, NumberLinesAndShortFiles) {
 TEST(AccountFile, MissingOrHugeFiles) {
     AccountFixture f;
     Vabotaikhoan a = KnownAccount();
-    LoadDangNhap(f.folder.files, f.secrets, a, "Nobody");
+    EXPECT_FALSE(LoadDangNhap(f.folder.files, f.secrets, a, "Nobody")) << "no file, and it says so";
     EXPECT_EQ(a.tkautologin, 1);
     EXPECT_EQ(a.tkmatkhau, " Pw-secret! ");
 
@@ -191,7 +191,7 @@ TEST(AccountFile, MissingOrHugeFiles) {
     }
     WriteBytes(f.FileOf("Big"), big);
     Vabotaikhoan b;
-    LoadDangNhap(f.folder.files, f.secrets, b, "Big");
+    EXPECT_TRUE(LoadDangNhap(f.folder.files, f.secrets, b, "Big"));
     EXPECT_EQ(b.tkserver, 2);
     EXPECT_EQ(b.tkmaruong, "box");
 }

@@ -88,6 +88,8 @@ void Dravik::Attach() {
     AttachPanel();
     AttachMainList();
     AttachTools();
+    AttachAccounts();
+    AttachMonsterLists();
     // Role holders every two seconds; the start-up gate of the re-login after three.
     m_form.On("Timer1", forms::Event::Timer, [this](const forms::EventArgs&) {
         if (m_roster == nullptr) {
@@ -202,8 +204,8 @@ std::int32_t Dravik::WindowProc(int hotkeyId) {
         m_form.Show();
     } else if (hotkeyId == kHotkeyHide) {
         m_form.Hide();
-    } else if (hotkeyId >= kHotkeyFirstSwap && hotkeyId <= kHotkeyLastSwap && m_thayDoNhanh) {
-        m_thayDoNhanh(hotkeyId - kHotkeyFirstSwap);
+    } else if (hotkeyId >= kHotkeyFirstSwap && hotkeyId <= kHotkeyLastSwap) {
+        ThayDoNhanh(hotkeyId - kHotkeyFirstSwap);
     }
     return 0;
 }

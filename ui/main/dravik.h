@@ -13,6 +13,10 @@
 #include "ui/forms/form.h"
 #include "ui/main/sys_tray.h"
 
+namespace automation::combat {
+class DotPhaoClss;
+}
+
 namespace ui::main {
 
 // The 17 columns of ListView1: the check column, then sub-items 1..16.
@@ -54,8 +58,8 @@ class Dravik final : public roster::MainWindowServices {
     // The window procedure's part that remains with our own windows: the hotkeys. Id 1 shows the
     // window, 2 hides it, 3..9 go to the equipment swap (set id - 3), others do nothing. Returns 0.
     std::int32_t WindowProc(int hotkeyId);
-    // The equipment swap that hotkeys 3..9 call; nothing until one is set.
-    void SetThayDoNhanh(std::function<void(int set)> swap) { m_thayDoNhanh = std::move(swap); }
+    // The general automations the group card flip runs; without them it only sets the switches.
+    void SetDotPhao(automation::combat::DotPhaoClss* dotPhao) { m_dotPhao = dotPhao; }
 
     // Fills the option panel from the character at the 1-based row (found afresh for every control),
     // with the handlers quiet: a fill never writes back. A value a control cannot show leaves that
@@ -68,6 +72,28 @@ class Dravik final : public roster::MainWindowServices {
     void TapTrungNhomTheoMap();
     // hi in the upper 16 bits, lo's bits in the lower.
     static std::int32_t GhepLong(std::int16_t lo, std::int16_t hi);
+    // The dungeon preset of mode idzk (1..4 the LSB modes, 11 DHC) for the character at the 1-based
+    // row, by the school its game shows; revive-by-itself is set for every mode. It never switches
+    // anything off. Hwnd is not used.
+    void CheDoHopLyZK(std::int32_t index,
+                      platform::WindowId Hwnd,
+                      platform::ProcessHandle hpro,
+                      std::int32_t idzk);
+    // The presets, and the card game set-ups, for every ticked row of the main list. Nothing calls
+    // them yet.
+    void CaiDatVuotAiLSB1();
+    void CaiDatVuotAiLSB2();
+    void CaiDatVuotAiLSB3();
+    void CaiDatVuotAiLSB4();
+    void CaiDatVuotAiDHC();
+    void CaiDatLatBaiNhom();
+    void LatBaiNhom();
+    // Registers the equipment-swap hotkeys (ids 3..9) from the selected character's sets; nothing
+    // calls it yet. A set whose key would be a bare letter or digit is left unregistered.
+    void LoadThayDoNhanh();
+    // Puts set 0..6 (a..g) on the character selected now, waits two seconds, then casts the set's
+    // buff on its own position, if that character is still in the roster.
+    void ThayDoNhanh(int set);
     // The last pick of the position picker.
     platform::ScreenPoint PickedPoint() const { return m_pickPoint; }
     platform::WindowId PickedWindow() const { return m_pickWindow; }
@@ -106,12 +132,28 @@ class Dravik final : public roster::MainWindowServices {
     void Scan();
     void ShowSelectedWindow(std::initializer_list<int> commands);
     void GatherAtLeader(bool byMap);
+    void AttachAccounts();
+    void AttachMonsterLists();
+    // Rebuilds the string of a name list from its box: kind 1 the login list, 2 the common monster
+    // list, 3 the selected character's own list (whose pending edit it marks when it changed).
+    void RebuildList(std::string_view box, std::uint8_t kind);
+    // Loads and stores accounts and lists, each followed by its balloon.
+    void LoadAccount(std::string_view name);
+    void LoadLoginList();
+    void LoadMonsterList(std::uint8_t kind);
+    void SaveMonsterList(std::uint8_t kind);
+    void EditList(std::string_view box,
+                  std::uint8_t kind,
+                  bool needsCharacter,
+                  bool (*edit)(forms::ListBox&));
+    void ApplyPreset(std::int32_t idzk, std::string_view balloon);
+    void ForTickedRows(const std::function<void(int row, std::int16_t n)>& act);
 
     forms::Form& m_form;
     roster::RosterContext& m_ctx;
     roster::So2gameList* m_roster = nullptr;
     std::unique_ptr<frmSysTray> m_sysTray;
-    std::function<void(int)> m_thayDoNhanh;
+    automation::combat::DotPhaoClss* m_dotPhao = nullptr;
     bool m_loaded = false;
     std::int32_t m_dinhPicture1 = 0;
     std::int32_t m_buocCuon = 0;

@@ -6,16 +6,13 @@
 #include <map>
 #include <memory>
 
-#include "app/sim_program.h"
 #include "core/name_list.h"
 #include "core/tcvn3.h"
 #include "gameaccess/login_utils.h"
-#include "platform/sim/sim_files.h"
-#include "platform/sim/sim_secrets.h"
 #include "settings/list_files.h"
 #include "settings/records.h"
 #include "sim/sim_client_host.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/ui/main/panel_fixture.h"
 #include "ui/main/dravik.h"
 #include "ui/main/option_panel.h"
 
@@ -26,70 +23,10 @@ using ui::main::BoundValue;
 using ui::main::Conversion;
 using ui::main::OptionBindings;
 
+using uitest::Hero;
+using uitest::MainPanel;
+
 namespace {
-
-sim::Scenario Hero(std::string_view name, builds::Edition edition = builds::Edition::Quorlin2020) {
-    sim::Scenario s;
-    s.edition = edition;
-    s.character.name = name;
-    s.character.hp = 900;
-    return s;
-}
-
-const char* const kNames[] = {"Alpha", "Bravo", "Charlie"};
-
-class MainPanel : public ::testing::Test {
-  protected:
-    void Start(int clients,
-               const builds::EditionConfig& edition = builds::Edition2020(),
-               builds::Edition simEdition = builds::Edition::Quorlin2020) {
-        for (int i = 0; i < clients; ++i) {
-            procs.push_back(std::make_unique<sim::SimClientProcess>(desk, Hero(kNames[i], simEdition)));
-        }
-        files = std::make_unique<platform::sim::FolderFileStore>(folder.Path());
-        program = std::make_unique<app::SimProgram>(desk, edition, files.get(), &secrets);
-        program->Start();
-        ASSERT_EQ(program->roster.count(), clients);
-        for (int i = 1; i <= clients; ++i) {
-            C(i).NampPlr = kNames[i - 1];  // as the state refresh would read it
-        }
-    }
-    ui::forms::Form& W() { return program->window.Form(); }
-    roster::So2game& C(int row) { return *program->roster.Item(row); }
-    ui::forms::ListView& List() { return W().Get<ui::forms::ListView>("ListView1"); }
-    void Select(int row) { List().SetSelectedItem(row); }
-    void ClickRow(int row) { List().UserSelectRow(row); }
-    // Every bound member of a character, by control.
-    std::map<std::string_view, BoundValue> Snapshot(int row) {
-        std::map<std::string_view, BoundValue> out;
-        for (const auto& b : OptionBindings()) {
-            out.emplace(b.control, *ui::main::ReadBound(C(row), b));
-        }
-        return out;
-    }
-    const Binding& Row(std::string_view control) {
-        for (const auto& b : OptionBindings()) {
-            if (b.control == control) {
-                return b;
-            }
-        }
-        throw std::logic_error("no binding");
-    }
-    std::vector<std::string> Balloons() {
-        std::vector<std::string> out;
-        for (const auto& line : program->calls.Starting("tray balloon")) {
-            out.push_back(line);
-        }
-        return out;
-    }
-
-    settings::testing::TempFolder folder;
-    platform::sim::SimDesktop desk;
-    platform::sim::TestSecretProtector secrets;
-    std::vector<std::unique_ptr<sim::SimClientProcess>> procs;
-    std::unique_ptr<platform::sim::FolderFileStore> files;
-    std::unique_ptr<app::SimProgram> program;
-};
 
 // The value a test gives each bound member: distinct from its default and showable.
 BoundValue Sample(const Binding& b) {
