@@ -1,5 +1,5 @@
-// The automation classes of the events and the quests, one instance each, wired to one another
-// and to the combat classes as the original's single instances are.
+// The automation classes of the events, the quests and party support, one instance each, wired
+// to one another and to the combat classes as the original's single instances are.
 #pragma once
 
 #include "automation/combat/dot_phao_clss.h"
@@ -9,6 +9,8 @@
 #include "automation/quests/auto_2thitnuong.h"
 #include "automation/quests/auto_chuc_nang_chinh.h"
 #include "automation/quests/auto_gia_nhap.h"
+#include "automation/support/auto_pk_new.h"
+#include "automation/support/funchotrovuotai.h"
 #include "roster/roster_context.h"
 
 namespace automation {
@@ -20,7 +22,8 @@ class Automations {
         : m_combat(combat),
           m_giaNhap([&actions = combat.Actions()] { return actions.Game(); }),
           m_zk3phe(combat.Actions(), m_giaNhap),
-          m_dangKy2(context, combat.Actions(), m_zk3phe) {
+          m_dangKy2(context, combat.Actions(), m_zk3phe),
+          m_pkNew(context, combat.Roster(), combat.Actions()) {
         m_giaNhap.Wire(m_dangKy2, m_zk3phe);
     }
     Automations(const Automations&) = delete;
@@ -33,6 +36,8 @@ class Automations {
     quests::AutoGiaNhap& ObjAutoGiaNhap() { return m_giaNhap; }
     quests::AutoChucNangChinh& ObjAutoChucNangChinh() { return m_chucNangChinh; }
     quests::Auto2thitnuong& ObjAuto2thitnuong() { return m_2thitnuong; }
+    support::AutoPkNew& ObjAutoPkNew() { return m_pkNew; }
+    support::Funchotrovuotai& ObjFunchotrovuotai() { return m_hoTroVuotAi; }
 
   private:
     combat::CombatAutomations& m_combat;
@@ -42,6 +47,8 @@ class Automations {
     events::AutoDangKyChientruong m_dangKyChientruong;
     quests::AutoChucNangChinh m_chucNangChinh;
     quests::Auto2thitnuong m_2thitnuong;
+    support::AutoPkNew m_pkNew;
+    support::Funchotrovuotai m_hoTroVuotAi;
 };
 
 }  // namespace automation

@@ -79,4 +79,10 @@ inline core::GameText NameAfterStar(std::string_view raw) {
     return core::GameText(core::TrimBlanks(rest));
 }
 
+// True when an object's raw name is the character's own name: as it stands, or after its title.
+// A titled character's raw name carries the prefix, so the raw test alone misses it.
+inline bool IsOwnName(std::string_view raw, std::string_view NampPlr) {
+    return raw == NampPlr || NameAfterStar(raw) == NampPlr;
+}
+
 }  // namespace gameaccess

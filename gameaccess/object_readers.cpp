@@ -62,6 +62,14 @@ std::int32_t DocDoiTuongO176(const GameClient& c, MaybeAddress object) {
     return L(c, At(object, ol::kValue176));
 }
 
+std::int32_t DocDoiTuongO524(const GameClient& c, MaybeAddress object) {
+    return L(c, At(object, ol::kValue524));
+}
+
+std::optional<std::int16_t> DocTrangThaiDoiTuongSo(const GameClient& c, MaybeAddress object) {
+    return core::Narrow<std::int16_t>(L(c, At(object, c.table.OffTrangThaiDoiTuong)));
+}
+
 std::int32_t DocDoiTuongO2824(const GameClient& c, MaybeAddress object) {
     return L(c, At(object, c.edition.listerValueOffset()));
 }

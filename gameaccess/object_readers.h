@@ -20,6 +20,7 @@ inline constexpr std::int64_t kHookId = 4;
 inline constexpr std::int64_t kLoai = 124;
 inline constexpr std::int64_t kValue128 = 128;
 inline constexpr std::int64_t kValue176 = 176;
+inline constexpr std::int64_t kValue524 = 524;
 inline constexpr std::int64_t kId = 204;
 inline constexpr std::int64_t kRank = 12392;
 inline constexpr std::size_t kRawNameLength = 32;
@@ -79,6 +80,9 @@ core::GameText DocTenDoiTuongTho(const GameClient& c, MaybeAddress object);  // 
 LoaiDoiTuong DocLoaiDoiTuong(const GameClient& c, MaybeAddress object);
 std::int32_t DocDoiTuongO128(const GameClient& c, MaybeAddress object);
 std::int32_t DocDoiTuongO176(const GameClient& c, MaybeAddress object);
+std::int32_t DocDoiTuongO524(const GameClient& c, MaybeAddress object);  // compared with a PK class
+// The Long at OffTrangThaiDoiTuong taken as a 16-bit number; nothing when it does not fit.
+std::optional<std::int16_t> DocTrangThaiDoiTuongSo(const GameClient& c, MaybeAddress object);
 std::int32_t DocDoiTuongO2824(const GameClient& c, MaybeAddress object);   // +184 in Quorlin2023
 std::int32_t DocIdDoiTuongSo(const GameClient& c, MaybeAddress object);    // the id as a number
 core::GameText DocIdDoiTuong(const GameClient& c, MaybeAddress object);    // the id in decimal

@@ -450,6 +450,8 @@ bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
         r.Number("kind", o.loai);
         r.Number("class", o.kieu);
         r.Number("state", o.state);
+        r.Optional("state32", o.state32);
+        r.Number("v524", o.value524);
         r.Number("x", o.x);
         r.Number("y", o.y);
         r.Number("x1", o.x1);

@@ -46,13 +46,18 @@ struct SimObject {
     std::int32_t loai = 0;    // the kind (+124)
     std::uint8_t kieu = 0;    // the class byte
     std::uint8_t state = 0;
+    // The whole Long at the state's offset, for readers that take it as a number; unset: the
+    // state byte with the game's non-zero bytes beside it.
+    std::optional<std::uint32_t> state32;
     std::int32_t x = 0, y = 0, x1 = 0, y1 = 0;
     std::int32_t pk = 0;
+    std::int32_t value524 = 0;  // the Long at +524
     std::int32_t value128 = 0, value176 = 0, listerValue = 0, value3 = 0, value3680 = 0;
     std::uint16_t rank = 0;
     std::int32_t map = 0;  // the map it stands on; 0: every map
     bool hidden = false;   // out of the object table until shown
     std::string dialog;    // the catalogue dialog talking to it opens; "" for none
+    bool operator==(const SimObject&) const = default;
 };
 
 struct SimItem {
@@ -189,7 +194,7 @@ struct ParsedScenario {
 //             route=0x7150100 pk=300 mounted=1 title="..." body=2 fight=1 party=1
 //             skill1=low,high skill2=low,high v3680=5 limit52c0=9 hook=500
 //   object slot=8 name="Quái" id=4242 hook=77 kind=0 class=0 state=0 x=1010 y=2010 x1=5 y1=6 pk=0
-//          v128=0 v176=0 lister=0 v3=0 v3680=0 rank=0
+//          v128=0 v176=0 lister=0 v3=0 v3680=0 rank=0 state32=5 v524=2
 //   item cell=0 place=2 index=3 first=0 second=0 name="..." id=9 count=1 longname="..." v24=0
 //   ground slot=1 id=5 name="..."
 //   dialog body="..." body1="..." option="..." option="..."

@@ -18,7 +18,7 @@ constexpr std::uint32_t kObjectSize = 0x3700;
 constexpr std::uint32_t kObjectTableStart = 24;
 constexpr std::uint32_t kObjectTableSize = 24 + 2048 + 8;
 constexpr std::uint32_t kObjHookId = 4, kObjLoai = 124, kObjValue128 = 128, kObjValue176 = 176;
-constexpr std::uint32_t kObjId = 204, kObjRank = 12392;
+constexpr std::uint32_t kObjId = 204, kObjRank = 12392, kObjValue524 = 524;
 constexpr std::uint8_t kPlayerClass = 5;
 constexpr std::uint32_t kObjNameWidth = 32;
 // What the game keeps in the three bytes after a one-byte field: never zero here, so that a
@@ -198,7 +198,17 @@ void SimClient::LayOutCharacter() {
         Put32(t.DiaChiToaDoX1 + 4, static_cast<std::uint32_t>(c.anchorY));
     }
     PutText(a.blockNVVabo + game::kVaboTitle, c.title, game::kTitleWidth);
-    PutByteField(a.blockNVVabo + t.OffMonPhaiBlockNVVabo, c.bodyType);
+    // The route Long lies in the second block too, at the same offset as the body byte where the
+    // table says so: the route first, then the body byte over its low byte (every route code's low
+    // byte is 0..3, like the body types).
+    if (c.route != 0) {
+        Put32(a.blockNVVabo + t.OffMonPhai, c.route);
+    }
+    if (c.route != 0 && t.OffMonPhai == t.OffMonPhaiBlockNVVabo) {
+        Put8(a.blockNVVabo + t.OffMonPhaiBlockNVVabo, c.bodyType);
+    } else {
+        PutByteField(a.blockNVVabo + t.OffMonPhaiBlockNVVabo, c.bodyType);
+    }
     PutByteField(a.blockNVVabo + t.OffFightBlockNVVabo, c.fightByte);
     // The second block also carries the character's PK value, state and class (a player).
     Put32(a.blockNVVabo + t.OffPK, static_cast<std::uint32_t>(c.pk));
@@ -211,8 +221,6 @@ void SimClient::LayOutCharacter() {
     a.statsBlock = Allocate(game::kStatsSize);
     Put32(t.DiaChiKhoiNhanVat, a.statsBlock);
     const GameAddress k = a.statsBlock;
-    Put32(k + t.OffHP, static_cast<std::uint32_t>(c.hp));
-    Put32(k + t.OffMaxHP, static_cast<std::uint32_t>(c.maxHp));
     Put32(k + t.OffMP, static_cast<std::uint32_t>(c.mp));
     Put32(k + t.OffMaxMP, static_cast<std::uint32_t>(c.maxMp));
     const GameAddress p1 = Allocate(64), p2 = Allocate(64), p3 = Allocate(64);
@@ -286,8 +294,6 @@ void SimClient::LayOutCharacter() {
 }
 
 void SimClient::LayOutObjects() {
-    const auto& t = Table();
-    const auto& ed = m_scenario.Edition();
     for (const auto& o : m_scenario.objects) {
         const GameAddress obj = Allocate(game::kObjectSize);
         if (obj == 0) {
@@ -295,25 +301,78 @@ void SimClient::LayOutObjects() {
         }
         m_objectAddresses.push_back(obj);
         m_addresses.objects.emplace(o.slot, obj);
-        PutText(obj + t.OffTenDoiTuong, o.name, game::kObjNameWidth);
-        Put32(obj + game::kObjHookId, static_cast<std::uint32_t>(o.hookId));
-        Put32(obj + game::kObjLoai, static_cast<std::uint32_t>(o.loai));
-        Put32(obj + game::kObjValue128, static_cast<std::uint32_t>(o.value128));
-        Put32(obj + game::kObjValue176, static_cast<std::uint32_t>(o.value176));
-        Put32(obj + game::kObjId, static_cast<std::uint32_t>(o.id));
-        PutByteField(obj + t.OffTrangThai, o.state);
-        // The class is read as a byte and, by the corpse test, as a Long: no bytes beside it.
-        Put8(obj + t.OffLoaiDoiTuong, o.kieu);
-        Put32(obj + t.OffDoiTuongGiaTri1, static_cast<std::uint32_t>(o.x1));
-        Put32(obj + t.OffDoiTuongGiaTri2, static_cast<std::uint32_t>(o.y1));
-        Put32(obj + t.OffPK, static_cast<std::uint32_t>(o.pk));
-        Put32(obj + ed.listerValueOffset(), static_cast<std::uint32_t>(o.listerValue));
-        Put32(obj + t.OffDoiTuongGiaTri3, static_cast<std::uint32_t>(o.value3));
-        Put32(obj + t.OffGiaTriLenh37, static_cast<std::uint32_t>(o.value3680));
-        Put32(obj + t.OffToaDoXDoiTuong, static_cast<std::uint32_t>(o.x));
-        Put32(obj + t.OffToaDoYDoiTuong, static_cast<std::uint32_t>(o.y));
-        Put16(obj + game::kObjRank, o.rank);
+        WriteObject(obj, o);
     }
+}
+
+void SimClient::WriteObject(GameAddress obj, const SimObject& o) {
+    const auto& t = Table();
+    const auto& ed = m_scenario.Edition();
+    PutText(obj + t.OffTenDoiTuong, o.name, game::kObjNameWidth);
+    Put32(obj + game::kObjHookId, static_cast<std::uint32_t>(o.hookId));
+    Put32(obj + game::kObjLoai, static_cast<std::uint32_t>(o.loai));
+    Put32(obj + game::kObjValue128, static_cast<std::uint32_t>(o.value128));
+    Put32(obj + game::kObjValue176, static_cast<std::uint32_t>(o.value176));
+    Put32(obj + game::kObjId, static_cast<std::uint32_t>(o.id));
+    if (o.state32) {
+        Put32(obj + t.OffTrangThai, *o.state32);
+    } else {
+        PutByteField(obj + t.OffTrangThai, o.state);
+    }
+    // The class is read as a byte and, by the corpse test, as a Long: no bytes beside it.
+    Put8(obj + t.OffLoaiDoiTuong, o.kieu);
+    Put32(obj + t.OffDoiTuongGiaTri1, static_cast<std::uint32_t>(o.x1));
+    Put32(obj + t.OffDoiTuongGiaTri2, static_cast<std::uint32_t>(o.y1));
+    Put32(obj + game::kObjValue524, static_cast<std::uint32_t>(o.value524));
+    Put32(obj + t.OffPK, static_cast<std::uint32_t>(o.pk));
+    Put32(obj + ed.listerValueOffset(), static_cast<std::uint32_t>(o.listerValue));
+    Put32(obj + t.OffDoiTuongGiaTri3, static_cast<std::uint32_t>(o.value3));
+    Put32(obj + t.OffGiaTriLenh37, static_cast<std::uint32_t>(o.value3680));
+    Put32(obj + t.OffToaDoXDoiTuong, static_cast<std::uint32_t>(o.x));
+    Put32(obj + t.OffToaDoYDoiTuong, static_cast<std::uint32_t>(o.y));
+    Put16(obj + game::kObjRank, o.rank);
+}
+
+std::size_t SimClient::AddObject(SimObject object) {
+    // A block freed by a removal is used again, so objects that come and go do not use up memory.
+    GameAddress obj = 0;
+    if (!m_freeObjects.empty()) {
+        obj = m_freeObjects.back();
+        m_freeObjects.pop_back();
+    } else {
+        obj = Allocate(game::kObjectSize);
+    }
+    if (obj == 0) {
+        return m_scenario.objects.size();
+    }
+    WriteObject(obj, object);
+    m_addresses.objects.emplace(object.slot, obj);
+    m_objectAddresses.push_back(obj);
+    m_scenario.objects.push_back(std::move(object));
+    RefreshObjects();
+    return m_scenario.objects.size() - 1;
+}
+
+void SimClient::UpdateObject(std::size_t index, SimObject object) {
+    if (index >= m_scenario.objects.size() || index >= m_objectAddresses.size()) {
+        return;
+    }
+    auto& held = m_scenario.objects[index];
+    if (held.slot != object.slot) {
+        Put32(m_addresses.objectTable + game::kObjectTableStart + held.slot, 0);
+    }
+    WriteObject(m_objectAddresses[index], object);
+    held = std::move(object);
+    RefreshObjects();
+}
+
+std::optional<std::size_t> SimClient::FindObject(std::int32_t hookId) const {
+    for (std::size_t i = 0; i < m_scenario.objects.size(); ++i) {
+        if (m_scenario.objects[i].hookId == hookId) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 void SimClient::LayOutItems() {
@@ -434,6 +493,9 @@ void SimClient::ShowCharacter(bool shown) {
     PutText(t.DiaChiTenNhanVat, shown ? std::string_view(c.name) : std::string_view(), game::kNameWidth);
     PutText(m_addresses.blockNV + t.OffTenDoiTuong, shown ? std::string_view(c.name) : std::string_view(),
             game::kObjNameWidth);
+    // The login screens have no character: its HP and maximum read 0 there.
+    Put32(m_addresses.statsBlock + t.OffHP, shown ? static_cast<std::uint32_t>(c.hp) : 0);
+    Put32(m_addresses.statsBlock + t.OffMaxHP, shown ? static_cast<std::uint32_t>(c.maxHp) : 0);
 }
 
 void SimClient::WatchFields() {
@@ -560,6 +622,7 @@ void SimClient::RemoveObject(std::size_t index) {
     }
     Put32(m_addresses.objectTable + game::kObjectTableStart + m_scenario.objects[index].slot, 0);
     m_scenario.objects.erase(m_scenario.objects.begin() + static_cast<std::ptrdiff_t>(index));
+    m_freeObjects.push_back(m_objectAddresses[index]);
     m_objectAddresses.erase(m_objectAddresses.begin() + static_cast<std::ptrdiff_t>(index));
     RefreshObjects();
 }
@@ -695,7 +758,14 @@ void SimClient::SetPosition(std::int32_t x, std::int32_t y) {
 
 void SimClient::SetHP(std::int32_t hp) {
     m_scenario.character.hp = hp;
-    Put32(m_addresses.statsBlock + Table().OffHP, static_cast<std::uint32_t>(hp));
+    if (m_scenario.login.stage == 1) {
+        Put32(m_addresses.statsBlock + Table().OffHP, static_cast<std::uint32_t>(hp));
+    }
+}
+
+void SimClient::SetHookId(std::int32_t hookId) {
+    m_scenario.character.hookId = hookId;
+    Put32(m_addresses.blockNV + game::kObjHookId, static_cast<std::uint32_t>(hookId));
 }
 
 void SimClient::SetMP(std::int32_t mp) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,15 @@ class SimClient {
     void HideObject(std::int32_t hookId) { SetHidden(hookId, true); }
     // The object leaves the world (an item picked up from the ground).
     void RemoveObject(std::size_t index);
+    // An object enters the world at run time (shown when on the map and in sight); its index in
+    // State().objects, or the object count when the memory is full.
+    std::size_t AddObject(SimObject object);
+    // The object at that index changes (position, state, name...): its memory is written again.
+    void UpdateObject(std::size_t index, SimObject object);
+    // The index of the first object with that hook id.
+    std::optional<std::size_t> FindObject(std::int32_t hookId) const;
+    // The id at +4 of the character's own object, the one a cast on it takes.
+    void SetHookId(std::int32_t hookId);
     // Rewrites the object table: an object is in it while it stands on the current map (or every
     // map), is not hidden and lies within the view range of the live position.
     void RefreshObjects();
@@ -162,6 +172,7 @@ class SimClient {
     void LayOutDialog();
     void LayOutLogin();
     GameAddress LayOutItem(const SimItem& item);
+    void WriteObject(GameAddress address, const SimObject& object);
     void SetHidden(std::int32_t hookId, bool hidden);
     void ShowCharacter(bool shown);
     void WatchFields();
@@ -175,6 +186,7 @@ class SimClient {
     MemoryTarget& m_memory;
     SimAddresses m_addresses;
     std::vector<GameAddress> m_objectAddresses;  // one an object of the scenario, in order
+    std::vector<GameAddress> m_freeObjects;      // blocks of removed objects, used again
     GameAddress m_next = 0;
     GameAddress m_end = 0;
     bool m_ready = false;

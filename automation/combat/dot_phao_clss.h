@@ -153,7 +153,8 @@ class DotPhaoClss {
 class CombatAutomations final : public roster::CharacterAutomations {
   public:
     CombatAutomations(roster::RosterContext& context, roster::So2gameList& roster)
-        : m_actions(context, roster),
+        : m_roster(roster),
+          m_actions(context, roster),
           m_pkFight(context, roster, m_actions),
           m_dotPhao(context, roster, m_pkFight, m_actions) {}
 
@@ -162,6 +163,8 @@ class CombatAutomations final : public roster::CharacterAutomations {
     AutoPKFight& ObjAutoPKFight() { return m_pkFight; }
     // The game-action access both classes use; the other automations share it.
     roster::GameActionAccess& Actions() { return m_actions; }
+    // The roster the classes act on.
+    roster::So2gameList& Roster() { return m_roster; }
 
     void AutoReconect(std::int32_t index,
                       platform::WindowId Hwnd,
@@ -210,6 +213,7 @@ class CombatAutomations final : public roster::CharacterAutomations {
     }
 
   private:
+    roster::So2gameList& m_roster;
     roster::GameActionAccess m_actions;  // shared by both classes; declared first, built first
     AutoPKFight m_pkFight;
     DotPhaoClss m_dotPhao;

@@ -100,8 +100,7 @@ void AutoPKFight::FightNPCZK(std::int32_t index,
                 // The raw name carries the title prefix: the character is also itself by the name
                 // after "*", or a titled character would strike itself.
                 const core::GameText raw = gameaccess::DocTenDoiTuongTho(c, object);
-                fits = alive && !raw.empty() && raw != record->NampPlr &&
-                       gameaccess::NameAfterStar(raw) != record->NampPlr;
+                fits = alive && !raw.empty() && !gameaccess::IsOwnName(raw, record->NampPlr);
                 break;
             }
             case kDeadOrdinary:
