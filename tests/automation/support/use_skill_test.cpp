@@ -303,6 +303,21 @@ TEST_P(UseSkillTest, OwnSideModesCompareTheValueAt524WithTheOwnPkClass) {
     }
 }
 
+TEST_P(UseSkillTest, ACastByTheOwnNameReachesTheCharacterItself) {
+    // The own buffs go through the primitive with the character's own name: its own listing is the
+    // only match, at distance 0, and the world raises the flag in its own client.
+    NewParty();
+    Supporter();
+    Join(Player("Tank", 1300, 1000));
+    const auto flag = [&] { return gameaccess::CoDiaChi(context->Client(P(0)), table.DiaChiTrangThaiBuff2); };
+    ASSERT_EQ(flag(), 0);
+    EXPECT_EQ(Once(0, 1000, [&] { ZKPK("Healer", 4 * 65536 + 81, 0); }),
+              std::vector<std::string>{CastOn(81, 4, 0)});
+    EXPECT_EQ(CastLog(), std::vector<std::string>{"0 -> 0 skill 81.4 at 0 applied"});
+    EXPECT_EQ(flag(), 1);
+    EXPECT_EQ(gameaccess::CoDiaChi(context->Client(P(1)), table.DiaChiTrangThaiBuff2), 0);
+}
+
 TEST_P(UseSkillTest, AnIndexWithoutARecordDoesNothing) {
     NewParty();
     Supporter();
