@@ -6,6 +6,7 @@
 #include "automation/events/auto_dang_ky2.h"
 #include "automation/events/auto_dang_ky_chientruong.h"
 #include "automation/events/auto_zk3phe.h"
+#include "automation/events/fight_routines.h"
 #include "automation/quests/auto_2thitnuong.h"
 #include "automation/quests/auto_chuc_nang_chinh.h"
 #include "automation/quests/auto_gia_nhap.h"
@@ -15,16 +16,49 @@
 
 namespace automation {
 
+// The combat class as the event routines reach its fights.
+class PKFightRoutines final : public events::FightRoutines {
+  public:
+    explicit PKFightRoutines(combat::AutoPKFight& fight) : m_fight(fight) {}
+    void FightZK(std::int32_t index,
+                 platform::WindowId Handle,
+                 platform::ProcessHandle hProcess,
+                 std::string_view S,
+                 std::int16_t route,
+                 std::int16_t searchMode) override {
+        m_fight.FightZK(index, Handle, hProcess, S, route, searchMode);
+    }
+    void FightZKNew(std::int32_t index,
+                    platform::WindowId Handle,
+                    platform::ProcessHandle hProcess,
+                    std::string_view S,
+                    std::int16_t route,
+                    std::int16_t searchMode) override {
+        m_fight.FightZKNew(index, Handle, hProcess, S, route, searchMode);
+    }
+    void buffZK(std::int32_t index,
+                platform::WindowId Hwnd,
+                platform::ProcessHandle hpro,
+                std::int16_t fourth) override {
+        m_fight.buffZK(index, Hwnd, hpro, fourth);
+    }
+
+  private:
+    combat::AutoPKFight& m_fight;
+};
+
 class Automations {
   public:
     // The combat classes are the roster's tick routines; these build on them.
     Automations(roster::RosterContext& context, combat::CombatAutomations& combat)
         : m_combat(combat),
+          m_fight(combat.ObjAutoPKFight()),
           m_giaNhap([&actions = combat.Actions()] { return actions.Game(); }),
-          m_zk3phe(combat.Actions(), m_giaNhap),
+          m_zk3phe(context, combat.Roster(), combat.Actions(), m_giaNhap),
           m_dangKy2(context, combat.Actions(), m_zk3phe),
           m_pkNew(context, combat.Roster(), combat.Actions()) {
         m_giaNhap.Wire(m_dangKy2, m_zk3phe);
+        m_zk3phe.Wire(m_dangKy2, m_fight);
     }
     Automations(const Automations&) = delete;
     Automations& operator=(const Automations&) = delete;
@@ -41,6 +75,7 @@ class Automations {
 
   private:
     combat::CombatAutomations& m_combat;
+    PKFightRoutines m_fight;
     quests::AutoGiaNhap m_giaNhap;  // first: the event classes call it
     events::AutoZK3phe m_zk3phe;
     events::AutoDangKy2 m_dangKy2;

@@ -91,6 +91,10 @@ struct GlobalSettings {
     std::int32_t ThoiGianRoiBaiFarm = 0;
     std::int32_t ThoiGianBatDauDanh = 0;
     std::int32_t ThoiGianKetThucDanh = 0;
+    // Scripture spots in ms: the dwell time at a spot and the period of the travel toward it; the
+    // spot step puts its own values in place of 0.
+    std::int32_t ThoiGianThuThapKinhThu = 0;
+    std::int32_t ThoiGianDiLaiKinhThu = 0;
 };
 
 // Stores the start-up defaults of the three tables. Reads no file, cannot fail.

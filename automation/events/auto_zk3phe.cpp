@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "automation/events/event_steps.h"
+#include "automation/events/three_faction_places.h"
 #include "core/tcvn3.h"
 #include "gameaccess/dialog_actions.h"
 #include "gameaccess/hook_commands.h"
@@ -16,14 +17,15 @@ namespace automation::events {
 namespace {
 
 using core::literals::operator""_vn;
+using places::kDaiLy;
+using places::kHungKhanh;
+using places::kQuynhKet;
+using places::kThatLacNhai;
+using places::Place;
 
 constexpr std::int32_t kTuyenChau = 100;
 constexpr std::int32_t kBienKinh = 200;
 constexpr std::int32_t kVoLamMinh = 425;
-constexpr std::int32_t kDaiLy = 6000;
-constexpr std::int32_t kQuynhKet = 6100;
-constexpr std::int32_t kHungKhanh = 6200;
-constexpr std::int32_t kThatLacNhai = 6300;
 constexpr std::int32_t kLacNhaiMatCoc = 7111;
 
 constexpr std::int32_t kGoPeriod = 5000;
@@ -34,10 +36,6 @@ constexpr std::int32_t kNpcPeriod = 2500;     // the master and the guild stewar
 constexpr std::int32_t kOptionPeriod = 100;   // the master's options
 constexpr std::int32_t kMasterPeriod = 7000;  // the long move to the master's spot
 constexpr std::int32_t kApproachBox = 300;    // Zelsosanhtoado's half-side at the 6300 points
-
-struct Place {
-    std::int32_t map, x, y;
-};
 
 constexpr Place kCoachDaiLy{kDaiLy, 50387, 87445};
 constexpr Place kCoachQuynhKet{kQuynhKet, 52615, 119222};
@@ -52,8 +50,8 @@ constexpr Place kEnvoyHungKhanh{kVoLamMinh, 56395, 101868};
 constexpr Place kCoachWestern{kVoLamMinh, 55801, 102441};
 constexpr Place kArrivalTuyenChau{kTuyenChau, 44470, 96095};
 constexpr Place kArrivalBienKinh{kBienKinh, 45097, 89777};
-constexpr Place kCrossingHungKhanh{kThatLacNhai, 44931, 91782};
-constexpr Place kCrossingHungKhanhWalk{kThatLacNhai, 44999, 91682};
+constexpr Place kCrossingHungKhanh = places::kIntoHungKhanh.P;
+constexpr Place kCrossingHungKhanhWalk = places::kIntoHungKhanh.Q;
 constexpr Place kMasterSpot{kThatLacNhai, 44427, 104546};
 
 constexpr std::string_view kXaPhu = "Xa phu";

@@ -1,0 +1,38 @@
+// What the event routines call of the fight routines: the school-skill fight, the fight with the
+// user's skill table and the own buffs. The composite hands in the combat class itself; a test may
+// hand in a recorder, since a fight's own commands would hide which fight was asked for.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/types.h"
+
+namespace automation::events {
+
+class FightRoutines {
+  public:
+    virtual ~FightRoutines() = default;
+
+    // AutoPKFight.FightZK: search by mode, then cast by school route.
+    virtual void FightZK(std::int32_t index,
+                         platform::WindowId Handle,
+                         platform::ProcessHandle hProcess,
+                         std::string_view S,
+                         std::int16_t route,
+                         std::int16_t searchMode) = 0;
+    // AutoPKFight.FightZKNew: the same search, then the user's skill rows.
+    virtual void FightZKNew(std::int32_t index,
+                            platform::WindowId Handle,
+                            platform::ProcessHandle hProcess,
+                            std::string_view S,
+                            std::int16_t route,
+                            std::int16_t searchMode) = 0;
+    // AutoPKFight.buffZK: the school route's own buffs.
+    virtual void buffZK(std::int32_t index,
+                        platform::WindowId Hwnd,
+                        platform::ProcessHandle hpro,
+                        std::int16_t fourth) = 0;
+};
+
+}  // namespace automation::events
