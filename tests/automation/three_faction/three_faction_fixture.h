@@ -1,0 +1,111 @@
+// The three-faction world: the travel world with the quest NPCs, scripture keepers and crossings
+// of the faction maps, the character's automation timer at 1000 ms, and a recorder in place of
+// the fight routines, so a test sees which fight was asked for and with what.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automation/events/fight_routines.h"
+#include "gameaccess/character_readers.h"
+#include "gameaccess/inventory_actions.h"
+#include "settings/global_tables.h"
+#include "settings/records.h"
+#include "tests/automation/travel/travel_fixture.h"
+
+namespace threefactiontest {
+
+// Records each fight call as "FightZK <name> <route> <mode>", "FightZKNew ..." or "buff <fourth>".
+class RecordingFight final : public automation::events::FightRoutines {
+  public:
+    void FightZK(std::int32_t,
+                 platform::WindowId,
+                 platform::ProcessHandle,
+                 std::string_view S,
+                 std::int16_t route,
+                 std::int16_t searchMode) override {
+        Add("FightZK", S, route, searchMode);
+    }
+    void FightZKNew(std::int32_t,
+                    platform::WindowId,
+                    platform::ProcessHandle,
+                    std::string_view S,
+                    std::int16_t route,
+                    std::int16_t searchMode) override {
+        Add("FightZKNew", S, route, searchMode);
+    }
+    void buffZK(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int16_t fourth) override {
+        calls.push_back("buff " + std::to_string(fourth));
+    }
+
+    std::vector<std::string> calls;
+
+  private:
+    void Add(const char* what, std::string_view name, std::int16_t route, std::int16_t mode) {
+        calls.push_back(std::string(what) + " '" + core::tcvn3::ToUtf8(name) + "' " + std::to_string(route) +
+                        " " + std::to_string(mode));
+    }
+};
+
+class ThreeFactionFixture : public traveltest::TravelFixture {
+  protected:
+    ThreeFactionFixture() { Zk3phe().Wire(DangKy2(), fight); }
+
+    // The three-faction world with the character on `map` at (x, y).
+    static sim::Scenario Region(std::int32_t map, std::int32_t x, std::int32_t y) {
+        std::string text;
+        for (const char* file : {"/sim/travel_world.scn", "/sim/three_faction_world.scn"}) {
+            std::ifstream in(std::string(QUORLIN_TEST_DATA) + file, std::ios::binary);
+            std::stringstream part;
+            part << in.rdbuf();
+            text += part.str() + "\n";
+        }
+        auto parsed = sim::ParseScenario(text);
+        EXPECT_TRUE(parsed.scenario.has_value()) << parsed.error;
+        auto s = parsed.scenario.value_or(sim::Scenario{});
+        auto c = combattest::Character("Hero", x, y);
+        s.character = c.character;
+        s.character.map = map;
+        return s;
+    }
+
+    // Attaches the client, finds its record and runs its automation timer at 1000 ms, whose
+    // interval the walking and dwell clocks add.
+    void Begin(sim::Scenario s) {
+        Start(std::move(s));
+        if (record) {
+            record->SELFTIMER().SetInterval(kInterval);
+        }
+    }
+
+    settings::FunctionCls& F() { return record->FunctionCls(); }
+    settings::GlobalSettings& Globals() { return context->globals; }
+    // The task capital the game holds at OffKinhThu3Phe.
+    void SetTask(std::int32_t capital) {
+        client->Client().SetStat(table.OffKinhThu3Phe, static_cast<std::uint32_t>(capital), 4);
+    }
+    std::int32_t TaskHeld() { return gameaccess::DocTheoKieu(Game().Client(P()), table.OffKinhThu3Phe, 0); }
+    std::int16_t Scriptures() { return gameaccess::DemSoLuongItem(Game(), P(), "Kim Cang Kinh"); }
+    gameaccess::GameAccess Game() { return combat->Actions().Game(); }
+
+    // One call at TimeAuto `timeAuto`: the commands it caused and the fight calls it made.
+    struct Call {
+        std::vector<std::string> commands;
+        std::vector<std::string> fights;
+    };
+    Call OnceWithFights(std::int32_t timeAuto, const std::function<void()>& call) {
+        fight.calls.clear();
+        Call c;
+        c.commands = Once(timeAuto, call);
+        c.fights = fight.calls;
+        return c;
+    }
+
+    static constexpr std::int32_t kInterval = 1000;
+    RecordingFight fight;
+};
+
+}  // namespace threefactiontest
