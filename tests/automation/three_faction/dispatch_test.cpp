@@ -144,9 +144,7 @@ TEST_P(DispatchCase, EveryCatalogueEntryReachesItsRoutine) {
     for (const auto& c : kCatalogue) {
         SCOPED_TRACE("entry " + std::to_string(c.entry));
         EXPECT_EQ(Dispatch(c, c.entry, false), c.commands);
-        clients.clear();
-        hooks.clear();
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        Next();
     }
 }
 
@@ -155,9 +153,7 @@ TEST_P(DispatchCase, EveryFarmingEntryMakesItsCatalogueCall) {
         SCOPED_TRACE("farming entry " + std::to_string(i));
         const auto& c = CatalogueCase(kFarming[i]);
         EXPECT_EQ(Dispatch(c, static_cast<std::int32_t>(i), true), c.commands);
-        clients.clear();
-        hooks.clear();
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        Next();
     }
 }
 
@@ -165,9 +161,7 @@ TEST_P(DispatchCase, EveryFarmingEntryMakesItsCatalogueCall) {
 TEST_P(DispatchCase, StoredFourIsDaiLyToOneAndQuynhKetToTheOther) {
     EntryCase onQuynhKet = CatalogueCase(8);
     EXPECT_EQ(Dispatch(onQuynhKet, 4, true), (Lines{"move 60143,111890@6100"}));
-    clients.clear();
-    hooks.clear();
-    desk.AdvanceTime(std::chrono::milliseconds(1000));
+    Next();
     EXPECT_EQ(Dispatch(onQuynhKet, 4, false), (Lines{"move 52615,119222@6100"}))
         << "the catalogue's 4 is a Đại Lý spot: off Đại Lý, the journey there by Quỳnh Kết's coachman";
 }
@@ -202,9 +196,7 @@ TEST_P(DispatchCase, EntriesWithoutACallSendNothing) {
         EXPECT_EQ(fight.calls, Lines{});
         // The defaults are given all the same.
         EXPECT_EQ(Globals().ThoiGianRoiBaiFarm, 60000);
-        clients.clear();
-        hooks.clear();
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        Next();
     }
 }
 
@@ -233,9 +225,7 @@ TEST_P(DispatchCase, TimingDefaultsGoOnlyWhereAGlobalIsZero) {
             EXPECT_EQ((std::array<std::int32_t, 4>{g.ThoiGianRoiBaiFarm, g.ThoiGianDiLai,
                                                    g.ThoiGianBatDauDanh, g.ThoiGianKetThucDanh}),
                       d.after);
-            clients.clear();
-            hooks.clear();
-            desk.AdvanceTime(std::chrono::milliseconds(1000));
+            Next();
         }
     }
 }

@@ -13,14 +13,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using MapList = std::vector<std::int32_t>;
 
-class Exits : public threefactiontest::ThreeFactionFixture {
-  protected:
-    void Next() {
-        clients.clear();
-        hooks.clear();
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
-    }
-};
+class Exits : public threefactiontest::ThreeFactionFixture {};
 
 struct RoundTrip {
     std::int32_t kieuden;

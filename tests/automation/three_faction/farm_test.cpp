@@ -21,11 +21,6 @@ class Farming : public threefactiontest::ThreeFactionFixture {
         Globals().ThoiGianBatDauDanh = 18000;
         Globals().ThoiGianKetThucDanh = 30000;
     }
-    void Next() {
-        clients.clear();
-        hooks.clear();
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
-    }
 };
 
 enum class Routine { Farm, TLN, Tedan, Vitri };

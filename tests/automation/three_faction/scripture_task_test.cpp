@@ -17,11 +17,6 @@ using MapList = std::vector<std::int32_t>;
 class ScriptureTask : public threefactiontest::ThreeFactionFixture {
   protected:
     void RunTask() { Zk3phe().AutoKinhThu3phe(index, W(), P(), 0); }
-    void Next() {
-        clients.clear();
-        hooks.clear();
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
-    }
     // Where `line` first stands in the log after position `from`; the log's size when it does not.
     static std::size_t Find(const Lines& log, const std::string& line, std::size_t from = 0) {
         for (std::size_t i = from; i < log.size(); ++i) {

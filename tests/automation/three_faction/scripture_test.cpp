@@ -150,9 +150,7 @@ TEST_P(Scripture, TheSpotsBoxReaches300OnBothAxes) {
         EXPECT_EQ(Once(c.timeAuto, [&] { Circuit(); }), c.commands);
         EXPECT_EQ(F().timethuthapkinhthu2, c.dwellAfter);
         EXPECT_EQ(F().BuocThuThapKinhThu1, 4);
-        clients.clear();
-        hooks.clear();
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        Next();
     }
 }
 
@@ -171,9 +169,7 @@ TEST_P(Scripture, ACounterOutsideOneToNineIsOnlySetToOne) {
             F().BuocThuThapKinhThu1 = c.counter;
             EXPECT_EQ(Once(0, [&] { own ? Circuit() : CircuitHere(); }), Lines{});
             EXPECT_EQ(F().BuocThuThapKinhThu1, 1);
-            clients.clear();
-            hooks.clear();
-            desk.AdvanceTime(std::chrono::milliseconds(1000));
+            Next();
         }
     }
 }
@@ -206,9 +202,7 @@ TEST_P(Scripture, TheOwnCapitalsCircuitFirstTravelsThereAndNeedsCachbuffZero) {
         F().cb3phe = c.cb3phe;
         F().BuocThuThapKinhThu1 = 1;
         EXPECT_EQ(Once(0, [&] { Circuit(c.cachbuff); }), c.commands);
-        clients.clear();
-        hooks.clear();
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        Next();
     }
 }
 
@@ -229,9 +223,7 @@ TEST_P(Scripture, TheCircuitHereTalksToTheKeeperOnMultiplesOf1500) {
         F().BuocThuThapKinhThu1 = 1;
         EXPECT_EQ(Once(c.timeAuto, [&] { CircuitHere(); }), c.talks ? Lines{"talk 6121"} : Lines{});
         EXPECT_EQ(Scriptures(), c.talks ? 1 : 0);
-        clients.clear();
-        hooks.clear();
-        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        Next();
     }
     Begin(Region(425, 55700, 103400));
     F().BuocThuThapKinhThu1 = 1;

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,20 +54,7 @@ class ThreeFactionFixture : public traveltest::TravelFixture {
 
     // The three-faction world with the character on `map` at (x, y).
     static sim::Scenario Region(std::int32_t map, std::int32_t x, std::int32_t y) {
-        std::string text;
-        for (const char* file : {"/sim/travel_world.scn", "/sim/three_faction_world.scn"}) {
-            std::ifstream in(std::string(QUORLIN_TEST_DATA) + file, std::ios::binary);
-            std::stringstream part;
-            part << in.rdbuf();
-            text += part.str() + "\n";
-        }
-        auto parsed = sim::ParseScenario(text);
-        EXPECT_TRUE(parsed.scenario.has_value()) << parsed.error;
-        auto s = parsed.scenario.value_or(sim::Scenario{});
-        auto c = combattest::Character("Hero", x, y);
-        s.character = c.character;
-        s.character.map = map;
-        return s;
+        return WorldOf({"/sim/travel_world.scn", "/sim/three_faction_world.scn"}, map, x, y);
     }
 
     // Attaches the client, finds its record and runs its automation timer at 1000 ms, whose
@@ -79,6 +64,13 @@ class ThreeFactionFixture : public traveltest::TravelFixture {
         if (record) {
             record->SELFTIMER().SetInterval(kInterval);
         }
+    }
+
+    // Lets the client go and the roster drop it, for the next case of a table.
+    void Next() {
+        clients.clear();
+        hooks.clear();
+        desk.AdvanceTime(std::chrono::milliseconds(1000));
     }
 
     settings::FunctionCls& F() { return record->FunctionCls(); }

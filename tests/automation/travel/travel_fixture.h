@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -68,9 +69,18 @@ class TravelFixture : public combattest::EditionCombatFixture {
 
     // The travel world with the character on `map` at (x, y).
     static sim::Scenario World(std::int32_t map, std::int32_t x, std::int32_t y) {
-        std::ifstream in(std::string(QUORLIN_TEST_DATA) + "/sim/travel_world.scn", std::ios::binary);
+        return WorldOf({"/sim/travel_world.scn"}, map, x, y);
+    }
+    // The scenario files under the test data, read as one, with the character on `map` at (x, y).
+    static sim::Scenario WorldOf(std::initializer_list<const char*> files,
+                                 std::int32_t map,
+                                 std::int32_t x,
+                                 std::int32_t y) {
         std::stringstream text;
-        text << in.rdbuf();
+        for (const char* file : files) {
+            std::ifstream in(std::string(QUORLIN_TEST_DATA) + file, std::ios::binary);
+            text << in.rdbuf() << "\n";
+        }
         auto parsed = sim::ParseScenario(text.str());
         EXPECT_TRUE(parsed.scenario.has_value()) << parsed.error;
         auto s = parsed.scenario.value_or(sim::Scenario{});
