@@ -518,6 +518,25 @@ TEST_F(NameLists, AnEditedOwnListSurvivesRowClicksUntilSavedOrLoaded) {
     EXPECT_EQ(BalloonTexts().back(), "Luu Danh sach PT that bai");
 }
 
+TEST_F(NameLists, RemovingTheLastOwnEntryStopsTheTargetingOfThatMonster) {
+    auto alpha = Hero("Alpha");
+    auto& wolf = alpha.AddObject(8, T("Sói"_vn));
+    wolf.x1 = 5;
+    wolf.id = 4242;
+    StartWith({alpha});
+    Select(1);
+    Click("Command22");
+    Box("ListDanhsachquai1").UserClickItem(0);
+    Click("Command23");
+    auto& fight = program->program.automations.ObjAutoPKFight();
+    const auto targetByOwnList = [&] { return fight.AutoFightMogNear(1, C(1).Hwnd, C(1).hpro, 1, 2); };
+    EXPECT_EQ(targetByOwnList(), 1) << "the listed monster is targeted";
+    Pick("ListDSchonloc1", {0});
+    Click("Command32");
+    EXPECT_EQ(C(1).DanhSachQuai, "");
+    EXPECT_EQ(targetByOwnList(), 0) << "no longer targeted";
+}
+
 TEST_F(NameLists, TheCommonListsFileButtonsAndItsMessage) {
     Start(1);
     Select(1);
