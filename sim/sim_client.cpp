@@ -265,8 +265,8 @@ void SimClient::LayOutCharacter() {
     Put32(s1 + 108, n2);
     Put32(n1 + 204, static_cast<std::uint32_t>(c.skill1Low));
     Put32(n1 + 236, static_cast<std::uint32_t>(c.skill1High));
-    Put32(n2 + 204, static_cast<std::uint32_t>(c.skill2Low));
-    Put32(n2 + 236, static_cast<std::uint32_t>(c.skill2High));
+    a.skill2 = n2;
+    SetSkill2(c.skill2Low, c.skill2High);
 
     const GameAddress limit = Allocate(t.OffNguongLenh37 + 8);
     Put32(t.DiaChiGocNguongLenh37, limit);
@@ -794,6 +794,13 @@ void SimClient::SetMounted(std::uint8_t mounted) {
     m_scenario.character.mounted = mounted;
     Put8(m_addresses.blockNV + Table().OffTrenNgua, mounted);
     Put8(m_addresses.blockNVVabo + Table().OffTrenNgua, mounted);
+}
+
+void SimClient::SetSkill2(std::int32_t low, std::int32_t high) {
+    m_scenario.character.skill2Low = low;
+    m_scenario.character.skill2High = high;
+    Put32(m_addresses.skill2 + 204, static_cast<std::uint32_t>(low));
+    Put32(m_addresses.skill2 + 236, static_cast<std::uint32_t>(high));
 }
 
 void SimClient::SetParty(std::uint8_t party) {

@@ -44,6 +44,7 @@ struct SimAddresses {
     GameAddress groundItems = 0;
     GameAddress dialog = 0;
     GameAddress party = 0;                         // the byte the party test reads
+    GameAddress skill2 = 0;                        // N2 of the right skill slot's chain
     std::map<std::uint32_t, GameAddress> objects;  // by slot: the first object laid out in it
     std::map<std::int32_t, GameAddress> items;     // item objects by index
 };
@@ -95,6 +96,8 @@ class SimClient {
     void SetMounted(std::uint8_t mounted);
     void SetParty(std::uint8_t party);
     void SetFightByte(std::uint8_t value);  // the counter byte of the second block
+    // The skill on the right skill slot: its id (low half) and level (high half).
+    void SetSkill2(std::int32_t low, std::int32_t high);
     // The Long at a table entry, by the entry's name (a game flag); false for an unknown name.
     bool SetStatic(std::string_view entry, std::uint32_t value);
     // A value of the stats block K (1, 2 or 4 bytes).

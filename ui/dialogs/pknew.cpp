@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/tcvn3.h"
+#include "gameaccess/character_readers.h"
 #include "settings/save_paths.h"
 #include "settings/settings_files.h"
 #include "ui/dialogs/desc_styles.h"
 #include "ui/dialogs/fight_modes.h"
+#include "ui/dialogs/number_text.h"
 #include "ui/dialogs/pknew_bindings.h"
 
 namespace ui::dialogs {
@@ -360,6 +362,19 @@ const std::array<std::string_view, 4>& NhanHoTroItems() {
 
 }  // namespace
 
+std::span<const CapturePicture> CapturePictures() {
+    static const std::vector<CapturePicture> kPictures = [] {
+        std::vector<CapturePicture> out;
+        for (const SkillTable& t : kSkillTables) {
+            for (int row = 0; row < 5; ++row) {
+                out.push_back({t.pictures[row], t.table, row + 1});
+            }
+        }
+        return out;
+    }();
+    return kPictures;
+}
+
 const forms::FormDesc& PKNEWDesc() {
     static const std::vector<ControlDesc> kControls = MakeControls();
     static const forms::FormDesc kDesc{.name = "PKNEW",
@@ -394,6 +409,7 @@ void PKNEW::Form_Load() {
     form.On("Command3", forms::Event::Click, [this](const forms::EventArgs&) { Command3_Click(); });
     form.On("Image10", forms::Event::Click, [this](const forms::EventArgs&) { Image10_Click(); });
     form.On("ComboTypePK", forms::Event::Click, [this](const forms::EventArgs&) { ComboTypePK_Click(); });
+    BindHandlers(form);
     {
         // The first selections write nothing into the selected character: the filler shows its
         // values right after.
@@ -416,6 +432,35 @@ void PKNEW::Form_Load() {
     }
     ShowFightMode(0);
     form.Move({LeftOfMainWindow(m_ctx, form.Width()), 0, form.Width(), form.Height()});
+}
+
+void PKNEW::BindHandlers(forms::Form& form) {
+    for (const Binding& b : PKNEWBindings()) {
+        const std::string_view control = b.control;
+        switch (b.family) {
+            case Family::Check:
+                form.On(control, forms::Event::Click,
+                        [this, control](const forms::EventArgs&) { Check_Click(control); });
+                break;
+            case Family::List:
+                if (control != "ComboTypePK") {  // the chooser has its own handler
+                    form.On(control, forms::Event::Click,
+                            [this, control](const forms::EventArgs&) { List_Click(control); });
+                }
+                break;
+            case Family::Number:
+                form.On(control, forms::Event::Change,
+                        [this, control](const forms::EventArgs&) { Number_Change(control); });
+                break;
+            case Family::ShowOnly:
+                break;
+        }
+    }
+    for (const CapturePicture& p : CapturePictures()) {
+        const std::string_view picture = p.picture;
+        form.On(picture, forms::Event::Click,
+                [this, picture](const forms::EventArgs&) { Capture_Click(picture); });
+    }
 }
 
 void PKNEW::HienThiCaiDatPK(std::int64_t index, platform::WindowId, platform::ProcessHandle) {
@@ -524,6 +569,75 @@ void PKNEW::ShowFightMode(int index) {
         m_form->Get<forms::Control>("FraHauDoanh").SetVisible(true);
     } else if (index > 6) {
         m_form->Get<forms::Control>("FraHauDoanh").SetVisible(false);
+    }
+}
+
+void PKNEW::Check_Click(std::string_view control) {
+    const Binding* b = FindBinding(control);
+    const auto character = SelectedCharacter(m_ctx);
+    if (m_form == nullptr || b == nullptr || !character) {
+        return;
+    }
+    WriteMember(*character, *b, m_form->Get<forms::CheckBox>(control).Value());
+}
+
+void PKNEW::List_Click(std::string_view control) {
+    const Binding* b = FindBinding(control);
+    const auto character = SelectedCharacter(m_ctx);
+    if (m_form == nullptr || b == nullptr || !character) {
+        return;
+    }
+    const int index = m_form->Get<forms::ComboBox>(control).ListIndex();
+    if (index >= 0) {  // nothing chosen writes nothing
+        WriteMember(*character, *b, index);
+    }
+}
+
+void PKNEW::Number_Change(std::string_view control) {
+    const Binding* b = FindBinding(control);
+    const auto character = SelectedCharacter(m_ctx);
+    if (m_form == nullptr || b == nullptr || !character) {
+        return;
+    }
+    // A number beyond what the member holds leaves it as it was; nothing wraps.
+    if (const auto value = SoTuChu(m_form->Get<forms::TextBox>(control).Text())) {
+        WriteMember(*character, *b, *value);
+    }
+}
+
+void PKNEW::Capture_Click(std::string_view picture) {
+    if (m_form == nullptr || MainListRows(m_ctx) < 1) {
+        return;
+    }
+    const CapturePicture* capture = nullptr;
+    for (const CapturePicture& p : CapturePictures()) {
+        if (p.picture == picture) {
+            capture = &p;
+        }
+    }
+    const auto character = SelectedCharacter(m_ctx);
+    if (capture == nullptr || !character) {
+        return;
+    }
+    const platform::ProcessHandle hpro = character->hpro;
+    // Hit points as the last state refresh read them: a character not yet read, or dead, gives none.
+    if (character->NhanVatHP < 1) {
+        return;
+    }
+    const gameaccess::GameClient client = m_ctx.roster.Client(hpro);
+    const std::string rowName = std::string(1, capture->table) + std::to_string(capture->row);
+    PutNumber("Texts" + rowName + "a", gameaccess::DocKyNang2Thap(0, client));
+    PutNumber("Texts" + rowName + "b", gameaccess::DocKyNang2Cao(0, client));
+}
+
+void PKNEW::PutNumber(std::string_view control, std::int64_t value) {
+    auto& box = m_form->Get<forms::TextBox>(control);
+    const std::string text = std::to_string(value);
+    if (box.Text() == text) {
+        // The box shows it already (another character's value): no change event would store it.
+        Number_Change(control);
+    } else {
+        box.SetText(text);
     }
 }
 

@@ -1,9 +1,11 @@
 // PKNEW, the fight dialog "Cau hinh Fight" (Quorlin2020 only): its layout, its load, the menu
-// item's show-or-hide with the filler, "Save", and the fight-mode chooser. Every edit goes into the
-// character selected in the main list at that moment.
+// item's show-or-hide with the filler, "Save", the fight-mode chooser, the option handlers and the
+// skill capture. Every edit goes into the character selected in the main list at that moment.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "ui/dialogs/dialog_context.h"
@@ -13,6 +15,15 @@ namespace ui::dialogs {
 
 // The description table of the window: every control in its container, in twips.
 const forms::FormDesc& PKNEWDesc();
+
+// A capture picture and the skill-table row it fills: table 'a' or 'b', row 1 to 5.
+struct CapturePicture {
+    std::string_view picture;
+    char table;
+    int row;
+};
+// The ten capture pictures, table A's rows 1 to 5, then table B's.
+std::span<const CapturePicture> CapturePictures();
 
 class PKNEW {
   public:
@@ -39,8 +50,21 @@ class PKNEW {
     // What choosing a mode shows: its description in Label2, the rear-camp panel shown or hidden.
     void ShowFightMode(int index);
 
+    // The option handlers, one per family of the binding table: a check box's state, a list's
+    // chosen position, a number box's number, each stored at once in the selected character's
+    // member. A value that does not fit the member, or a list with nothing chosen, stores nothing.
+    void Check_Click(std::string_view control);
+    void List_Click(std::string_view control);
+    void Number_Change(std::string_view control);
+    // A capture picture: the skill on the game's right slot of the selected character's client
+    // goes into its row's id and level boxes, and through them into the character.
+    void Capture_Click(std::string_view picture);
+
   private:
     void Form_Load();
+    void BindHandlers(forms::Form& form);
+    // Puts a number's text into a box; the box's member takes it even when the text was there.
+    void PutNumber(std::string_view control, std::int64_t value);
 
     DialogContext& m_ctx;
     forms::Form* m_form = nullptr;

@@ -11,9 +11,12 @@
 #include "app/sim_program.h"
 #include "core/tcvn3.h"
 #include "platform/sim/sim_files.h"
+#include "settings/settings_files.h"
 #include "sim/sim_client_host.h"
 #include "tests/settings/temp_folder.h"
 #include "ui/dialogs/dialog_context.h"
+#include "ui/dialogs/pknew.h"
+#include "ui/dialogs/pknew_bindings.h"
 #include "ui/forms/test_driver.h"
 
 namespace dialogs_test {
@@ -77,5 +80,49 @@ class DialogProgram : public ::testing::Test {
                                    &balloons};
     ui::forms::TestDriver driver{&desk};
 };
+
+// The fight dialog over that program.
+class FightDialog : public DialogProgram {
+  protected:
+    ui::forms::Form& Open(int row = 1) {
+        List().SetSelectedItem(row);
+        dialog.Switch();
+        EXPECT_NE(dialog.Form(), nullptr);
+        return *dialog.Form();
+    }
+    std::string Label2() { return dialog.Form()->Get<ui::forms::Control>("Label2").Caption(); }
+    bool PanelVisible() { return dialog.Form()->Get<ui::forms::Control>("FraHauDoanh").Visible(); }
+
+    ui::dialogs::PKNEW dialog{ctx};
+};
+
+// Gives every bound member of a character its own value; checks run 0, 1, 2 over the rows.
+inline void Distinct(roster::So2game& c) {
+    int k = 0;
+    for (const auto& b : ui::dialogs::PKNEWBindings()) {
+        ++k;
+        std::int64_t v = 0;
+        switch (b.family) {
+            case ui::dialogs::Family::Check:
+            case ui::dialogs::Family::ShowOnly:
+                v = k % 3;
+                break;
+            case ui::dialogs::Family::List:
+                v = b.control == "Combonhanhotro1" ? 3 : (b.control == "ComboTypePK" ? 19 : 4);
+                break;
+            case ui::dialogs::Family::Number:
+                v = k % 2 == 0 ? -5 * k : 1000 + k;
+                break;
+        }
+        ASSERT_TRUE(ui::dialogs::WriteMember(c, b, v)) << b.control;
+    }
+}
+
+// Every saved setting of a character, and the two members the files leave out.
+inline std::string Snapshot(roster::So2game& c) {
+    return settings::FightFileText(c.FunctionCls(), c.Fun2ZK(), c.PK2new()) +
+           settings::SettingsFileText(c.FunctionCls(), c.Fun2ZK()) + "|" +
+           std::to_string(c.Fun2ZK().khoangcachchukey) + "|" + std::to_string(c.Fun2ZK().intquaiDH);
+}
 
 }  // namespace dialogs_test

@@ -24,19 +24,9 @@ using ui::forms::TextBox;
 
 namespace {
 
-class FightDialog : public dialogs_test::DialogProgram {
-  protected:
-    ui::forms::Form& Open(int row = 1) {
-        List().SetSelectedItem(row);
-        dialog.Switch();
-        EXPECT_NE(dialog.Form(), nullptr);
-        return *dialog.Form();
-    }
-    std::string Label2() { return dialog.Form()->Get<ui::forms::Control>("Label2").Caption(); }
-    bool PanelVisible() { return dialog.Form()->Get<ui::forms::Control>("FraHauDoanh").Visible(); }
-
-    ui::dialogs::PKNEW dialog{ctx};
-};
+using dialogs_test::Distinct;
+using dialogs_test::FightDialog;
+using dialogs_test::Snapshot;
 
 const ui::forms::ControlDesc* Desc(std::string_view name) {
     for (const auto& c : ui::dialogs::PKNEWDesc().controls) {
@@ -312,34 +302,6 @@ TEST_F(FightDialog2023, MakesNoWindowAndItsFillerWritesNothing) {
     dialog.HienThiCaiDatPK(1, {}, {});
     EXPECT_EQ(dialog.Form(), nullptr);
     EXPECT_EQ(program.host.FindForm("PKNEW"), nullptr);
-}
-
-// Gives every bound member of a character its own value; checks run 0, 1, 2 over the rows.
-void Distinct(roster::So2game& c) {
-    int k = 0;
-    for (const auto& b : ui::dialogs::PKNEWBindings()) {
-        ++k;
-        std::int64_t v = 0;
-        switch (b.family) {
-            case ui::dialogs::Family::Check:
-            case ui::dialogs::Family::ShowOnly:
-                v = k % 3;
-                break;
-            case ui::dialogs::Family::List:
-                v = b.control == "Combonhanhotro1" ? 3 : (b.control == "ComboTypePK" ? 19 : 4);
-                break;
-            case ui::dialogs::Family::Number:
-                v = k % 2 == 0 ? -5 * k : 1000 + k;
-                break;
-        }
-        ASSERT_TRUE(ui::dialogs::WriteMember(c, b, v)) << b.control;
-    }
-}
-
-std::string Snapshot(roster::So2game& c) {
-    return settings::FightFileText(c.FunctionCls(), c.Fun2ZK(), c.PK2new()) +
-           settings::SettingsFileText(c.FunctionCls(), c.Fun2ZK()) + "|" +
-           std::to_string(c.Fun2ZK().khoangcachchukey) + "|" + std::to_string(c.Fun2ZK().intquaiDH);
 }
 
 TEST(FightDialogBindings, NameEightyEightFilledRowsOfKnownMembersInTheFillerOrder) {
