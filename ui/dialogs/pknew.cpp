@@ -354,6 +354,21 @@ std::vector<ControlDesc> MakeControls() {
     return out;
 }
 
+// The capture pictures' one 16 x 16 image: a cross-hair on a light square with a dark border.
+forms::Image CaptureImage() {
+    constexpr int kSize = 16;
+    constexpr std::uint32_t kBorder = 0xFF404040u, kFace = 0xFFF0F0E0u, kMark = 0xFFC02020u;
+    forms::Image image{kSize, kSize, {}};
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
+            const bool cross = (x == 7 || x == 8 || y == 7 || y == 8) && x > 2 && y > 2 && x < 13 && y < 13;
+            image.pixels.push_back(edge ? kBorder : (cross ? kMark : kFace));
+        }
+    }
+    return image;
+}
+
 const std::array<std::string_view, 4>& NhanHoTroItems() {
     static constexpr std::array<std::string_view, 4> kItems{"Không chọn"_vn, "Hương cổ"_vn, "Huyễn cổ"_vn,
                                                             "Yêu cổ"_vn};
@@ -410,6 +425,9 @@ void PKNEW::Form_Load() {
     form.On("Image10", forms::Event::Click, [this](const forms::EventArgs&) { Image10_Click(); });
     form.On("ComboTypePK", forms::Event::Click, [this](const forms::EventArgs&) { ComboTypePK_Click(); });
     BindHandlers(form);
+    for (const CapturePicture& p : CapturePictures()) {
+        form.Get<forms::Picture>(p.picture).SetPicture(CaptureImage());
+    }
     {
         // The first selections write nothing into the selected character: the filler shows its
         // values right after.

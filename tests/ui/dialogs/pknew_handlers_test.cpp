@@ -309,6 +309,19 @@ TEST_F(SkillCapture, EachPictureFillsTheIdAndLevelOfItsOwnRow) {
     }
 }
 
+TEST_F(SkillCapture, TheTenPicturesShowOneSixteenPixelImage) {
+    const auto& first = form->Get<ui::forms::Picture>("Image18").GetPicture();
+    EXPECT_EQ(first.width, 16);
+    EXPECT_EQ(first.height, 16);
+    EXPECT_EQ(first.pixels.size(), 256u);
+    for (const auto& p : ui::dialogs::CapturePictures()) {
+        const auto& image = form->Get<ui::forms::Picture>(p.picture).GetPicture();
+        EXPECT_EQ(image.pixels, first.pixels) << p.picture;
+    }
+    EXPECT_TRUE(form->Get<ui::forms::Picture>("Image10").GetPicture().pixels.empty())
+        << "not a capture picture";
+}
+
 TEST_F(SkillCapture, ReadsTheSlotAsItIsAtTheClick) {
     List().SetSelectedItem(2);
     Client2().SetSkill2(321, 5);

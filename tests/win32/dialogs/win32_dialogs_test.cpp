@@ -1,0 +1,322 @@
+// Both configuration dialogs realised natively over the whole program, with a simclient.exe
+// attached: native check states, a native "Update" changing the main list's column, the decoded
+// fight-mode texts, a native click on a capture picture reading the game's right skill slot,
+// the rear-camp panel, "Save", and a screenshot of each dialog.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "builds/edition.h"
+#include "core/tcvn3.h"
+#include "platform/win32/win32_platform.h"
+#include "settings/save_paths.h"
+#include "tests/win32/common/child_process.h"
+#include "ui/dialogs/cau_hinh_auto.h"
+#include "ui/dialogs/fight_modes.h"
+#include "ui/dialogs/pknew.h"
+#include "ui/forms/win32/realiser.h"
+
+// <commctrl.h> needs <windows.h> before it.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+namespace {
+
+const char* g_simclient = nullptr;
+
+constexpr std::string_view kName = "Kiem Khach";  // as fighter_2020.scn names the character
+constexpr std::string_view kServer = "Lam Tuyen";
+
+HWND H(platform::WindowId id) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id.value));
+}
+
+LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return SendMessageW(hwnd, message, wParam, lParam);
+}
+
+std::u16string Text(HWND hwnd) {
+    wchar_t buffer[256] = {};
+    GetWindowTextW(hwnd, buffer, 256);
+    return std::u16string(reinterpret_cast<const char16_t*>(buffer));
+}
+
+// Runs the thread's messages (timers, paints) for a while.
+void Pump(DWORD ms) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() - start < ms);
+}
+
+// Pumps until the condition holds, at most `ms`.
+bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > ms) {
+            return false;
+        }
+        Pump(50);
+    }
+    return true;
+}
+
+// A native notification as the control itself would send it to its parent.
+void Notify(HWND control, UINT code) {
+    Send(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+         reinterpret_cast<LPARAM>(control));
+}
+
+class BalloonRecorder final : public ui::dialogs::Balloon {
+  public:
+    void ShowBalloonTip(std::string_view message, std::uint32_t, std::string_view, std::uint32_t) override {
+        messages.emplace_back(message);
+    }
+    std::vector<std::string> messages;
+};
+
+class RealisedDialogs : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("quorlin-dialogs-" + std::to_string(GetCurrentProcessId()));
+        std::filesystem::create_directories(folder);
+        files = platform::win32::CreateFileStore(folder.string());
+        ASSERT_NE(files, nullptr);
+        auto services = platform.AsPlatform();
+        services.files = files.get();
+        realiser = std::make_unique<ui::forms::win32::Realiser>(host);
+        program = std::make_unique<app::Program>(services, builds::Edition2020(), host);
+        program->Start();
+        ctx = std::make_unique<ui::dialogs::DialogContext>(ui::dialogs::DialogContext{
+            program->context, program->roster, host, program->window.Form(), &balloons});
+
+        log = folder / "client.log";
+        const std::string scn =
+            testsupport::HostPathToWindows(std::string(QUORLIN_TEST_DATA) + "/sim/fighter_2020.scn");
+        ASSERT_TRUE(client.Start(g_simclient, {scn, log.string(), "120"})) << client.CommandLine();
+        const platform::WindowId window = client.WaitForWindow(platform.windows, "UJGAME_SANOL");
+        ASSERT_TRUE(window) << testsupport::ReadFileText(log);
+        // Other Windows tests may run clients at the same time: ours is the row of our window.
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                for (int i = 1; i <= program->window.ListView1().ListItemsCount(); ++i) {
+                    const auto c = program->roster.Item(i);
+                    if (c && c->Hwnd == window && c->NampPlr == kName && c->NhanVatHP >= 1) {
+                        row = i;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            20000))
+            << "the roster never read the client";
+        character = program->roster.Item(row);
+        LVITEMW item{};
+        item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        Send(MainList(), LVM_SETITEMSTATE, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&item));
+        ASSERT_EQ(program->window.ListView1().SelectedItem(), row);
+    }
+    void TearDown() override {
+        client.Stop(&platform.windows, client.WaitForWindow(platform.windows, "UJGAME_SANOL", {}));
+        for (const auto& fault : host.Faults()) {
+            ADD_FAILURE() << fault.form << "." << fault.control << ": " << fault.what;
+        }
+        program.reset();
+        realiser.reset();
+        files.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    HWND MainList() { return H(realiser->Native(program->window.ListView1())); }
+    HWND Of(ui::forms::Form& form, std::string_view control) {
+        return H(realiser->Native(*form.FindControl(control)));
+    }
+    void SelectTab(ui::forms::Form& form, int tab) {
+        HWND tabs = Of(form, "SSTab1");
+        NMHDR change{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), TCN_SELCHANGE};
+        Send(tabs, TCM_SETCURSEL, static_cast<WPARAM>(tab));
+        Send(GetParent(tabs), WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
+        Pump(100);
+    }
+    void Choose(ui::forms::Form& form, std::string_view combo, int index) {
+        Send(Of(form, combo), CB_SETCURSEL, static_cast<WPARAM>(index));
+        Notify(Of(form, combo), CBN_SELCHANGE);
+    }
+    void ClickPicture(ui::forms::Form& form, std::string_view picture) {
+        Send(Of(form, picture), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        Send(Of(form, picture), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    }
+
+    // The dialog as the X server shows it, cropped to its window, into the artifacts folder. Wine
+    // signals a Unix program's handle at once, so the grabber renames its file when done.
+    bool Screenshot(ui::forms::Form& form, const std::string& name) {
+        Pump(300);
+        RECT r{};
+        GetWindowRect(H(realiser->Window(form)), &r);
+        const char* dir = std::getenv("QUORLIN_ARTIFACT_DIR");
+        const std::string file = std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/" + name;
+        DeleteFileA(testsupport::HostPathToWindows(file).c_str());
+        const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) +
+                                 "+" + std::to_string(r.left) + "+" + std::to_string(r.top);
+        std::string command = "/bin/sh -c \"/usr/bin/import -window root -crop " + crop + " +repage png:'" +
+                              file + ".part' && mv '" + file + ".part' '" + file + "'\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process)) {
+            return false;
+        }
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        // Keep painting while the grabber reads the screen.
+        return PumpUntil(
+            [&] {
+                return GetFileAttributesA(testsupport::HostPathToWindows(file).c_str()) !=
+                       INVALID_FILE_ATTRIBUTES;
+            },
+            20000);
+    }
+
+    platform::win32::Win32Platform platform;
+    ui::forms::FormHost host{&platform.timers};
+    std::unique_ptr<ui::forms::win32::Realiser> realiser;
+    std::filesystem::path folder;
+    std::unique_ptr<platform::FileStore> files;
+    std::unique_ptr<app::Program> program;
+    BalloonRecorder balloons;
+    std::unique_ptr<ui::dialogs::DialogContext> ctx;
+    // They outlive the native windows, whose last messages may still reach their handlers.
+    std::unique_ptr<ui::dialogs::CauHinhAuto> autoDialog;
+    std::unique_ptr<ui::dialogs::PKNEW> fightDialog;
+    testsupport::ChildProcess client;
+    std::filesystem::path log;
+    int row = 0;
+    std::shared_ptr<roster::So2game> character;
+};
+
+TEST_F(RealisedDialogs, AutoConfigurationShowsItsSwitchesAndUpdateSetsTheMainListsColumn) {
+    autoDialog = std::make_unique<ui::dialogs::CauHinhAuto>(*ctx);
+    auto& dialog = *autoDialog;
+    dialog.Switch();
+    ASSERT_NE(dialog.Form(), nullptr);
+    auto& form = *dialog.Form();
+    Pump(200);
+    ASSERT_TRUE(IsWindowVisible(H(realiser->Window(form))) != FALSE);
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(Send(Of(form, "Check" + std::to_string(k)), BM_GETCHECK), BST_CHECKED) << k;
+    }
+    EXPECT_EQ(Send(Of(form, "Check11"), BM_GETCHECK), BST_UNCHECKED);
+    EXPECT_EQ(Send(Of(form, "ComboHienthi1"), CB_GETCURSEL), 0);
+
+    // The map column (index 7) is wide while "Check5" is ticked, and closes when it is not.
+    Send(Of(form, "UniButton3"), BM_CLICK);
+    EXPECT_GT(Send(MainList(), LVM_GETCOLUMNWIDTH, 7), 0);
+    Send(Of(form, "Check5"), BM_CLICK);
+    EXPECT_EQ(Send(Of(form, "Check5"), BM_GETCHECK), BST_UNCHECKED);
+    Send(Of(form, "UniButton3"), BM_CLICK);
+    EXPECT_EQ(Send(MainList(), LVM_GETCOLUMNWIDTH, 7), 0);
+    EXPECT_TRUE(Screenshot(form, "dialog_cauhinhauto.png"));
+}
+
+TEST_F(RealisedDialogs, FightDialogShowsTheCharacterCapturesItsSkillAndSaves) {
+    character->Fun2ZK().chknhanhotro9 = 1;
+    character->FunctionCls().CheckDanhQuai6 = 2;
+    character->Fun2ZK().khoangcachchukey = 300;
+    fightDialog = std::make_unique<ui::dialogs::PKNEW>(*ctx);
+    auto& dialog = *fightDialog;
+    dialog.Switch();
+    ASSERT_NE(dialog.Form(), nullptr);
+    auto& form = *dialog.Form();
+    Pump(200);
+    HWND window = H(realiser->Window(form));
+    ASSERT_TRUE(IsWindowVisible(window) != FALSE);
+    EXPECT_EQ(Text(window), u"Cau hinh Fight");
+
+    // The filler's values, natively.
+    EXPECT_EQ(Send(Of(form, "Checkhotro9"), BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(Send(Of(form, "Checkhotro10"), BM_GETCHECK), BST_UNCHECKED);
+    EXPECT_EQ(Send(Of(form, "CheckDanhQuai6"), BM_GETCHECK), BST_INDETERMINATE);
+    EXPECT_EQ(Text(Of(form, "khoangcachchukey")), u"300");
+
+    // The 42 mode texts, decoded from their game bytes.
+    HWND modes = Of(form, "ComboTypePK");
+    ASSERT_EQ(Send(modes, CB_GETCOUNT), ui::dialogs::kCheDoPKCount);
+    for (int k = 0; k < ui::dialogs::kCheDoPKCount; ++k) {
+        wchar_t buffer[128] = {};
+        Send(modes, CB_GETLBTEXT, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(buffer));
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(buffer)),
+                  core::tcvn3::ToUtf16(ui::dialogs::CheDoPK()[static_cast<std::size_t>(k)].text))
+            << k;
+    }
+    wchar_t five[128] = {};
+    Send(modes, CB_GETLBTEXT, 5, reinterpret_cast<LPARAM>(five));
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(five)), u"CS yêu cổ hỗ trợ cùng PK");
+
+    // Native edits and clicks store at once in the selected character.
+    SendMessageW(Of(form, "khoangcachchukey"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"45 0"));
+    EXPECT_EQ(character->Fun2ZK().khoangcachchukey, 450);
+
+    SelectTab(form, 2);
+    Send(Of(form, "Checkhotro10"), BM_CLICK);
+    EXPECT_EQ(character->Fun2ZK().chknhanhotro10, 1);
+    EXPECT_EQ(Send(Of(form, "Checkhotro10"), BM_GETCHECK), BST_CHECKED);
+    Choose(form, "Combonhanhotro1", 2);
+    EXPECT_EQ(character->Fun2ZK().cbnhanhotrozk, 2);
+
+    // The capture reads the client's right skill slot across processes.
+    ClickPicture(form, "Image18");
+    EXPECT_EQ(Text(Of(form, "Textsa1a")), u"1234");
+    EXPECT_EQ(Text(Of(form, "Textsa1b")), u"17");
+    EXPECT_EQ(character->PK2new().txtsa1a, 1234);
+    EXPECT_EQ(character->PK2new().txtsa1b, 17);
+    EXPECT_EQ(character->PK2new().txtsb1a, 0);
+    EXPECT_TRUE(Screenshot(form, "dialog_pknew_nhanhotro.png"));
+
+    // Mode 25 hides the rear-camp panel, mode 19 shows it.
+    SelectTab(form, 0);
+    HWND panel = Of(form, "FraHauDoanh");
+    Choose(form, "ComboTypePK", 25);
+    EXPECT_FALSE(IsWindowVisible(panel) != FALSE);
+    Choose(form, "ComboTypePK", 19);
+    EXPECT_TRUE(IsWindowVisible(panel) != FALSE);
+    EXPECT_EQ(character->FunctionCls().comboAutoPK, 19);
+    EXPECT_TRUE(Screenshot(form, "dialog_pknew_tab0.png"));
+
+    // "Save": both files of the character, and the success balloon.
+    Send(Of(form, "Command3"), BM_CLICK);
+    const std::string key = settings::CauHinhKey(kName, kServer);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save" / "Settings" / (key + ".txt"))) << key;
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save" / "Settings2" / (key + ".autopk"))) << key;
+    EXPECT_EQ(balloons.messages,
+              (std::vector<std::string>{"Luu  cau hinh" + std::string(kName) + " thanh cong"}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: win32_dialogs_tests <simclient.exe>\n");
+        return 2;
+    }
+    g_simclient = argv[1];
+    return RUN_ALL_TESTS();
+}
