@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +35,6 @@ namespace {
 const char* g_simclient = nullptr;
 
 constexpr std::string_view kName = "Kiem Khach";  // as fighter_2020.scn names the character
-constexpr std::string_view kServer = "Lam Tuyen";
 
 HWND H(platform::WindowId id) {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id.value));
@@ -164,35 +164,54 @@ class RealisedDialogs : public testing::Test {
         Send(Of(form, picture), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
     }
 
-    // The dialog as the X server shows it, cropped to its window, into the artifacts folder. Wine
-    // signals a Unix program's handle at once, so the grabber renames its file when done.
+    // The dialog as the screen shows it, copied from the screen into a bitmap file in the
+    // artifacts folder. (Starting the X server's own grabber from here leaves this program's
+    // standard output closed under Wine, which hides the test's report.)
     bool Screenshot(ui::forms::Form& form, const std::string& name) {
+        HWND window = H(realiser->Window(form));
+        SetForegroundWindow(window);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Pump(300);
         RECT r{};
-        GetWindowRect(H(realiser->Window(form)), &r);
-        const char* dir = std::getenv("QUORLIN_ARTIFACT_DIR");
-        const std::string file = std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/" + name;
-        DeleteFileA(testsupport::HostPathToWindows(file).c_str());
-        const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) +
-                                 "+" + std::to_string(r.left) + "+" + std::to_string(r.top);
-        std::string command = "/bin/sh -c \"/usr/bin/import -window root -crop " + crop + " +repage png:'" +
-                              file + ".part' && mv '" + file + ".part' '" + file + "'\"";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &process)) {
+        GetWindowRect(window, &r);
+        const int width = r.right - r.left, height = r.bottom - r.top;
+        if (width <= 0 || height <= 0) {
             return false;
         }
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-        // Keep painting while the grabber reads the screen.
-        return PumpUntil(
-            [&] {
-                return GetFileAttributesA(testsupport::HostPathToWindows(file).c_str()) !=
-                       INVALID_FILE_ATTRIBUTES;
-            },
-            20000);
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        const bool copied = BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY) != FALSE;
+        SelectObject(memory, old);
+        BITMAPINFOHEADER info{};
+        info.biSize = sizeof(info);
+        info.biWidth = width;
+        info.biHeight = height;  // bottom row first, as the file format wants
+        info.biPlanes = 1;
+        info.biBitCount = 24;
+        info.biCompression = BI_RGB;
+        const int stride = (width * 3 + 3) & ~3;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+        const bool read = GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(),
+                                    reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS) == height;
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        if (!copied || !read) {
+            return false;
+        }
+        BITMAPFILEHEADER header{};
+        header.bfType = 0x4D42;  // "BM"
+        header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+        header.bfSize = static_cast<DWORD>(header.bfOffBits + pixels.size());
+        const char* dir = std::getenv("QUORLIN_ARTIFACT_DIR");
+        const std::string file = std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/" + name;
+        std::ofstream out(testsupport::HostPathToWindows(file), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+        out.write(reinterpret_cast<const char*>(&info), sizeof(info));
+        out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+        return out.good();
     }
 
     platform::win32::Win32Platform platform;
@@ -233,7 +252,7 @@ TEST_F(RealisedDialogs, AutoConfigurationShowsItsSwitchesAndUpdateSetsTheMainLis
     EXPECT_EQ(Send(Of(form, "Check5"), BM_GETCHECK), BST_UNCHECKED);
     Send(Of(form, "UniButton3"), BM_CLICK);
     EXPECT_EQ(Send(MainList(), LVM_GETCOLUMNWIDTH, 7), 0);
-    EXPECT_TRUE(Screenshot(form, "dialog_cauhinhauto.png"));
+    EXPECT_TRUE(Screenshot(form, "dialog_cauhinhauto.bmp"));
 }
 
 TEST_F(RealisedDialogs, FightDialogShowsTheCharacterCapturesItsSkillAndSaves) {
@@ -288,7 +307,7 @@ TEST_F(RealisedDialogs, FightDialogShowsTheCharacterCapturesItsSkillAndSaves) {
     EXPECT_EQ(character->PK2new().txtsa1a, 1234);
     EXPECT_EQ(character->PK2new().txtsa1b, 17);
     EXPECT_EQ(character->PK2new().txtsb1a, 0);
-    EXPECT_TRUE(Screenshot(form, "dialog_pknew_nhanhotro.png"));
+    EXPECT_TRUE(Screenshot(form, "dialog_pknew_nhanhotro.bmp"));
 
     // Mode 25 hides the rear-camp panel, mode 19 shows it.
     SelectTab(form, 0);
@@ -298,11 +317,13 @@ TEST_F(RealisedDialogs, FightDialogShowsTheCharacterCapturesItsSkillAndSaves) {
     Choose(form, "ComboTypePK", 19);
     EXPECT_TRUE(IsWindowVisible(panel) != FALSE);
     EXPECT_EQ(character->FunctionCls().comboAutoPK, 19);
-    EXPECT_TRUE(Screenshot(form, "dialog_pknew_tab0.png"));
+    EXPECT_TRUE(Screenshot(form, "dialog_pknew_tab0.bmp"));
 
     // "Save": both files of the character, and the success balloon.
     Send(Of(form, "Command3"), BM_CLICK);
-    const std::string key = settings::CauHinhKey(kName, kServer);
+    const std::string key = settings::CauHinhKey(character->NampPlr, character->server);
+    EXPECT_EQ(key, "Kiem Khach-3-Lam Tuyen");
+
     EXPECT_TRUE(std::filesystem::exists(folder / "Save" / "Settings" / (key + ".txt"))) << key;
     EXPECT_TRUE(std::filesystem::exists(folder / "Save" / "Settings2" / (key + ".autopk"))) << key;
     EXPECT_EQ(balloons.messages,
