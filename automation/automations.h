@@ -10,6 +10,7 @@
 #include "automation/quests/auto_2thitnuong.h"
 #include "automation/quests/auto_chuc_nang_chinh.h"
 #include "automation/quests/auto_gia_nhap.h"
+#include "automation/schedule_dispatch.h"
 #include "automation/support/auto_pk_new.h"
 #include "automation/support/funchotrovuotai.h"
 #include "roster/roster_context.h"
@@ -51,7 +52,8 @@ class Automations {
   public:
     // The combat classes are the roster's tick routines; these build on them.
     Automations(roster::RosterContext& context, combat::CombatAutomations& combat)
-        : m_combat(combat),
+        : m_context(context),
+          m_combat(combat),
           m_fight(combat.ObjAutoPKFight()),
           m_giaNhap([&actions = combat.Actions()] { return actions.Game(); }),
           m_zk3phe(context, combat.Roster(), combat.Actions(), m_giaNhap),
@@ -59,6 +61,15 @@ class Automations {
           m_pkNew(context, combat.Roster(), combat.Actions()) {
         m_giaNhap.Wire(m_dangKy2, m_zk3phe);
         m_zk3phe.Wire(m_dangKy2, m_fight);
+        // The schedule reaches its routines here, unless the context already has its own.
+        if (context.scheduleRoutines == nullptr) {
+            context.scheduleRoutines = &m_schedule;
+        }
+    }
+    ~Automations() {
+        if (m_context.scheduleRoutines == &m_schedule) {
+            m_context.scheduleRoutines = nullptr;
+        }
     }
     Automations(const Automations&) = delete;
     Automations& operator=(const Automations&) = delete;
@@ -72,8 +83,10 @@ class Automations {
     quests::Auto2thitnuong& ObjAuto2thitnuong() { return m_2thitnuong; }
     support::AutoPkNew& ObjAutoPkNew() { return m_pkNew; }
     support::Funchotrovuotai& ObjFunchotrovuotai() { return m_hoTroVuotAi; }
+    roster::ScheduleRoutines& Schedule() { return m_schedule; }
 
   private:
+    roster::RosterContext& m_context;
     combat::CombatAutomations& m_combat;
     PKFightRoutines m_fight;
     quests::AutoGiaNhap m_giaNhap;  // first: the event classes call it
@@ -84,6 +97,7 @@ class Automations {
     quests::Auto2thitnuong m_2thitnuong;
     support::AutoPkNew m_pkNew;
     support::Funchotrovuotai m_hoTroVuotAi;
+    ScheduleDispatch m_schedule{m_giaNhap};
 };
 
 }  // namespace automation

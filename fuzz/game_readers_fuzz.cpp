@@ -47,6 +47,11 @@ class OneCharacter final : public gameaccess::Roster, public gameaccess::RosterC
     std::int32_t NhanVatMapHT() const override { return m_map; }
     std::int32_t NhanVatTrangThai() const override { return 0; }
     std::int32_t TimerInterval() const override { return 1000; }
+    platform::WindowId Hwnd() const override { return {}; }
+    platform::ProcessHandle hpro() const override { return {}; }
+    std::int32_t NhanVatHP() const override { return 0; }
+    std::int32_t NhanVatMP() const override { return 0; }
+    std::int32_t Tasktanthu() const override { return 0; }
     settings::FunctionCls& Function() override { return m_function; }
     settings::Fun2ZK& Fun2() override { return m_fun2; }
 

@@ -8,6 +8,7 @@
 #include "builds/edition.h"
 #include "core/game_text.h"
 #include "gameaccess/game_client.h"
+#include "platform/clock.h"
 #include "platform/process_memory.h"
 #include "platform/value_writer.h"
 #include "platform/window_services.h"
@@ -32,6 +33,11 @@ class RosterCharacter {
     virtual std::int32_t NhanVatMapHT() const = 0;
     virtual std::int32_t NhanVatTrangThai() const = 0;
     virtual std::int32_t TimerInterval() const = 0;  // So2game.SELFTIMER.Interval
+    virtual platform::WindowId Hwnd() const = 0;
+    virtual platform::ProcessHandle hpro() const = 0;
+    virtual std::int32_t NhanVatHP() const = 0;
+    virtual std::int32_t NhanVatMP() const = 0;
+    virtual std::int32_t Tasktanthu() const = 0;
     virtual settings::FunctionCls& Function() = 0;
     virtual settings::Fun2ZK& Fun2() = 0;
 };
@@ -62,6 +68,7 @@ struct GameAccess {
     const settings::GlobalSettings* globals = nullptr;
     GameActionState* state = nullptr;
     platform::ValueWriter* valueWriter = nullptr;
+    platform::Clock* clock = nullptr;  // the local clock; null where none is given
 
     // The roster character at a 1-based position; null when there is none or no roster.
     RosterCharacter* Character(std::int32_t index) const {

@@ -9,6 +9,10 @@
 
 namespace gameaccess {
 
+void PostKeyDown(const GameAccess& game, platform::WindowId hwnd, std::uint64_t key) {
+    game.windows.PostMessage(hwnd, platform::msg::kKeyDown, key, kKeyLParam);
+}
+
 namespace {
 
 using core::literals::operator""_vn;
@@ -40,7 +44,7 @@ std::int32_t CharacterObject(const GameAccess& game, platform::ProcessHandle hpr
 }
 
 void PostKey(const GameAccess& game, platform::WindowId hwnd, std::uint64_t key) {
-    game.windows.PostMessage(hwnd, platform::msg::kKeyDown, key, kKeyLParam);
+    PostKeyDown(game, hwnd, key);
     game.windows.PostMessage(hwnd, platform::msg::kKeyUp, key, kKeyLParam);
 }
 

@@ -73,6 +73,9 @@ inline constexpr std::size_t kMaxChatLength = 32767;
 // Key messages of GoChat: down then up, always with repeat count 1 and scan code 0x1C.
 inline constexpr std::int64_t kKeyLParam = 0x1C0001;
 
+// A key-down alone (no key-up), with the same lParam: what the dialogs answer to for Enter and Esc.
+void PostKeyDown(const GameAccess& game, platform::WindowId hwnd, std::uint64_t key);
+
 // --- senders; the posts of each are listed in order ---
 
 // 2 = x; 3 = y; 29 = mapId; 30 = DoiTuongLongMove; call 4. Travels there, across maps if needed.

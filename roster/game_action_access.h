@@ -19,8 +19,9 @@ class GameActionAccess {
     // context's services. The program-wide action state is the context's.
     gameaccess::GameAccess Game() {
         auto& p = m_ctx.platform;
-        return gameaccess::GameAccess{*p.windows, *p.memory,      m_ctx.edition,      m_ctx.table,
-                                      &m_roster,  &m_ctx.globals, &m_ctx.actionState, p.valueWriter};
+        return gameaccess::GameAccess{*p.windows,         *p.memory,     m_ctx.edition,
+                                      m_ctx.table,        &m_roster,     &m_ctx.globals,
+                                      &m_ctx.actionState, p.valueWriter, p.clock};
     }
 
   private:

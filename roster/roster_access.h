@@ -30,6 +30,11 @@ class RosterAccess final : public gameaccess::Roster {
         std::int32_t NhanVatMapHT() const override { return m_record->NhanVatMapHT; }
         std::int32_t NhanVatTrangThai() const override { return m_record->NhanVatTrangThai; }
         std::int32_t TimerInterval() const override { return m_record->SELFTIMER().Interval(); }
+        platform::WindowId Hwnd() const override { return m_record->Hwnd; }
+        platform::ProcessHandle hpro() const override { return m_record->hpro; }
+        std::int32_t NhanVatHP() const override { return m_record->NhanVatHP; }
+        std::int32_t NhanVatMP() const override { return m_record->NhanVatMP; }
+        std::int32_t Tasktanthu() const override { return m_record->Tasktanthu; }
         settings::FunctionCls& Function() override { return m_record->FunctionCls(); }
         settings::Fun2ZK& Fun2() override { return m_record->Fun2ZK(); }
         const std::shared_ptr<So2game>& Record() const { return m_record; }

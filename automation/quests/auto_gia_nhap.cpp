@@ -23,10 +23,6 @@ constexpr std::int32_t kToTuyenChau = 2;
 constexpr std::int32_t kLongMovePeriod = 5000;
 constexpr std::int32_t kStartingCity = 100;
 
-// AutoDiChuyenZK's mode that takes the road to Võ Lâm Minh.
-constexpr std::uint8_t kModeVoLamMinh = 21;
-constexpr std::int32_t kToVoLamMinh = 1;
-
 }  // namespace
 
 void AutoGiaNhap::DoiThoaiNPC(std::int32_t index,
@@ -101,16 +97,6 @@ void AutoGiaNhap::ShowLongMove(std::int32_t index,
     }
     if (events::Due(game, index, kLongMovePeriod)) {
         gameaccess::HookLongMove(game, Hwnd, toadoX, toadoy, MapID);
-    }
-}
-
-void AutoGiaNhap::AutoDiChuyenZK(std::int32_t index,
-                                 platform::WindowId hwnd,
-                                 platform::ProcessHandle hpro,
-                                 std::uint8_t kieutheosau) {
-    // The other modes are filled in with the follow and travel modes.
-    if (kieutheosau == kModeVoLamMinh && m_zk3phe != nullptr) {
-        m_zk3phe->AutoDangKy3Phe1(index, hwnd, hpro, kToVoLamMinh);
     }
 }
 

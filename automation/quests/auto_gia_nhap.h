@@ -1,6 +1,7 @@
-// AutoGiaNhap: the quest and travel routines. For now the NPC visit DoiThoaiNPC, the position
-// test Zelsosanhtoado, the long move ShowLongMove and the travel step AutoDiChuyenZK, which the
-// shop run, the event routines and the schedule call.
+// AutoGiaNhap: the quest and travel routines: the NPC visit DoiThoaiNPC, the position test
+// Zelsosanhtoado, the long move ShowLongMove, the follow and travel modes AutoDiChuyenZK and the
+// daily and weekly tasks AutoNhanNVHangNgay, which the shop run, the event routines, the
+// support routines and the schedule call.
 #pragma once
 
 #include <cstdint>
@@ -58,14 +59,35 @@ class AutoGiaNhap final : public gameaccess::NpcVisit, public events::QuestRouti
                       std::int32_t toadoy,
                       std::int32_t MapID) override;
 
-    // One step of moving the character toward the place that kieutheosau (1..43) names. Mode 21
-    // takes the road to Võ Lâm Minh; the other modes come with the follow and travel modes.
+    // One step of mode kieutheosau: 0 follows the name the main window gives; 1 to 6 follow or
+    // reach the "Admin" (1..3) or "Smod" (4..6) holder; the travel modes go to their fixed point;
+    // 21 takes the road to Võ Lâm Minh; 22 and 26 to 29 hand over to the daily tasks; 39 to 42
+    // work the activity envoy on the way home; 43 claims the login reward. Others do nothing.
     void AutoDiChuyenZK(std::int32_t index,
                         platform::WindowId hwnd,
                         platform::ProcessHandle hpro,
                         std::uint8_t kieutheosau);
 
+    // One step of the repeatable task of kind cachnhan (0 to 5, 10, 11; others do nothing):
+    // reach its NPC, then choose the options that accept the task, claim the reward or pick the
+    // variant that the step counter BuocNVDangLam names.
+    void AutoNhanNVHangNgay(std::int32_t index,
+                            platform::WindowId Hwnd,
+                            platform::ProcessHandle hpro,
+                            std::int32_t cachnhan);
+
   private:
+    // How a leader mode moves: walk while the leader is in sight, else long-move (1, 4); walk
+    // while on the leader's map (2, 5); long-move (3, 6).
+    enum class LeaderMove { WalkOrLongMove, WalkOnSameMap, LongMove };
+    void FollowLeader(std::int32_t index,
+                      platform::WindowId hwnd,
+                      platform::ProcessHandle hpro,
+                      int roleRow,
+                      LeaderMove move);
+    // The daily task sequence's last step: offer the task kind BuocNVDangLam names.
+    void OfferTaskKind(std::int32_t index, platform::WindowId hwnd, platform::ProcessHandle hpro);
+
     std::function<gameaccess::GameAccess()> m_game;
     events::AutoDangKy2* m_dangKy2 = nullptr;
     events::AutoZK3phe* m_zk3phe = nullptr;

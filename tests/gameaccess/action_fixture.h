@@ -26,6 +26,9 @@ class FakeCharacter final : public gameaccess::RosterCharacter {
     gameaccess::GameAddress blockNV = 0;
     std::int32_t x = 0, y = 0, map = 0, state = 0;
     std::int32_t interval = 1000;
+    platform::WindowId hwnd{};
+    platform::ProcessHandle process{};
+    std::int32_t hp = 0, mp = 0, tanThu = 0;
     settings::FunctionCls function;
     settings::Fun2ZK fun2;
 
@@ -36,6 +39,11 @@ class FakeCharacter final : public gameaccess::RosterCharacter {
     std::int32_t NhanVatMapHT() const override { return map; }
     std::int32_t NhanVatTrangThai() const override { return state; }
     std::int32_t TimerInterval() const override { return interval; }
+    platform::WindowId Hwnd() const override { return hwnd; }
+    platform::ProcessHandle hpro() const override { return process; }
+    std::int32_t NhanVatHP() const override { return hp; }
+    std::int32_t NhanVatMP() const override { return mp; }
+    std::int32_t Tasktanthu() const override { return tanThu; }
     settings::FunctionCls& Function() override { return function; }
     settings::Fun2ZK& Fun2() override { return fun2; }
 };

@@ -153,6 +153,8 @@ TEST_F(HookCommandsTest, EverySenderPostsItsMessagesInOrder) {
         {"HookChayScript TCVN3 at index 2",
          [&] { HookChayScript(game, window, "xyà"_vn); },
          {H(18, 0), H(17, 120), H(17, 65536 + 121), H(17, 131253), H(19, A(t.HamChayScript))}},
+        {"PostKeyDown Enter", [&] { PostKeyDown(game, window, 13); }, {{256, 13, 0x1C0001}}},
+        {"PostKeyDown Esc", [&] { PostKeyDown(game, window, 27); }, {{256, 27, 0x1C0001}}},
         {"GoChat hi",
          [&] { GoChat(game, window, "hi"); },
          {{256, 13, 0x1C0001},

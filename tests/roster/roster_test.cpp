@@ -194,6 +194,17 @@ TEST_F(RosterAccessTest, ActionsSeeTheRowsAndTheirRecords) {
     EXPECT_EQ(second->TimerInterval(), 1000);
     second->Function().chktheosau = 1;
     EXPECT_EQ(list->Item(2)->FunctionCls().chktheosau, 1);
+    // The handles, HP, mana and the newbie step are the record's own, each its own field.
+    auto record = list->Item(2);
+    record->NhanVatHP = 71;
+    record->NhanVatMP = 72;
+    record->Tasktanthu = 73;
+    EXPECT_EQ(second->Hwnd(), record->Hwnd);
+    EXPECT_EQ(second->hpro(), record->hpro);
+    EXPECT_NE(second->Hwnd(), list->Item(1)->Hwnd);
+    EXPECT_EQ(second->NhanVatHP(), 71);
+    EXPECT_EQ(second->NhanVatMP(), 72);
+    EXPECT_EQ(second->Tasktanthu(), 73);
     // The first client closes: row 1 is now the former second.
     desk.CloseWindow(w1);
     desk.AdvanceTime(std::chrono::milliseconds(1000));

@@ -153,6 +153,18 @@ class TravelFixture : public combattest::EditionCombatFixture {
         }
     }
 
+    // Opens a dialog of these options and body, as an NPC would.
+    void Show(const std::vector<std::string_view>& options, core::GameText body = {}) {
+        auto& state = client->Client().State();
+        state.dialog = sim::SimDialog{};
+        for (const auto o : options) {
+            state.dialog.options.emplace_back(o);
+        }
+        state.dialog.body = std::move(body);
+        state.dialog.open = true;
+        client->Client().RefreshDialog();
+    }
+
     void CloseDialog() {
         client->Client().State().dialog.open = false;
         client->Client().RefreshDialog();
