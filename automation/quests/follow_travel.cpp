@@ -130,13 +130,19 @@ void AutoGiaNhap::FollowLeader(std::int32_t index,
             gameaccess::HookLongMove(game, hwnd, at.x, at.y, at.map);
         }
     };
+    // The walk goes out with the character's own window and process handle, as its record has them.
+    const auto walk = [&] {
+        if (const auto* character = game.Character(index)) {
+            gameaccess::HookDiChuyen(game, character->Hwnd(), at.x, at.y, character->hpro());
+        }
+    };
     switch (move) {
         case LeaderMove::WalkOrLongMove:
             if (self) {
                 return;
             }
             if (gameaccess::TimDoiTuong(game, hwnd, hpro, name, steps::kSightUnused, steps::kSightMode)) {
-                gameaccess::HookDiChuyen(game, hwnd, at.x, at.y, hpro);
+                walk();
             } else {
                 longMove();
             }
@@ -144,7 +150,7 @@ void AutoGiaNhap::FollowLeader(std::int32_t index,
         case LeaderMove::WalkOnSameMap: {
             const auto* character = game.Character(index);
             if (character != nullptr && !self && character->NhanVatMapHT() == at.map) {
-                gameaccess::HookDiChuyen(game, hwnd, at.x, at.y, hpro);
+                walk();
             }
             return;
         }

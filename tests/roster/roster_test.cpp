@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "roster/game_action_access.h"
 #include "roster/roster_access.h"
 #include "tests/roster/roster_fixture.h"
 
@@ -205,6 +206,10 @@ TEST_F(RosterAccessTest, ActionsSeeTheRowsAndTheirRecords) {
     EXPECT_EQ(second->NhanVatHP(), 71);
     EXPECT_EQ(second->NhanVatMP(), 72);
     EXPECT_EQ(second->Tasktanthu(), 73);
+    // The actions reach the platform's local clock.
+    roster::GameActionAccess actions(*context, *list);
+    ASSERT_NE(context->platform.clock, nullptr);
+    EXPECT_EQ(actions.Game().clock, context->platform.clock);
     // The first client closes: row 1 is now the former second.
     desk.CloseWindow(w1);
     desk.AdvanceTime(std::chrono::milliseconds(1000));

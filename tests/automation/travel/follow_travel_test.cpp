@@ -215,6 +215,17 @@ TEST_P(FollowTravel, InSightTheLeaderIsWalkedToOnEveryCall) {
     EXPECT_EQ(Log(), (Lines{"1000 walk 52300,100400", "2000 walk 52300,100400", "3000 walk 52300,100400"}));
 }
 
+TEST_P(FollowTravel, TheWalkGoesToTheCharactersOwnWindow) {
+    StartPair();
+    const auto other = list->Item(leader)->Hwnd;
+    for (const std::uint8_t mode : {1, 2, 4, 5}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        EXPECT_EQ(Once(1000, [&] { GiaNhap().AutoDiChuyenZK(index, other, P(), mode); }),
+                  (Lines{"walk 52300,100400"}));
+    }
+    EXPECT_TRUE(Commands(*leaderClient).empty());
+}
+
 TEST_P(FollowTravel, TheNamedFollowNeedsItsSwitchAndAName) {
     StartPair();
     struct Case {
