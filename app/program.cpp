@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "settings/account_file.h"
+#include "ui/main/option_windows.h"
 
 namespace app {
 
@@ -15,7 +16,19 @@ Program::Program(const platform::Platform& services,
       context{readCache.Serve(services), edition, table, globals},
       window(host, context),
       roster(context),
-      automations(context, roster) {
+      automations(context, roster),
+      shell(window, roster, context),
+      balloon([this]() -> ui::main::clsSysTray* {
+          auto* tray = window.SysTrayWindow();
+          return tray != nullptr ? tray->SysTray() : nullptr;
+      }),
+      dialogContext{context, roster, host, window.Form(), &balloon},
+      cauHinhAuto(dialogContext),
+      pknew(dialogContext) {
+    shell.Windows().RegisterSwitch(
+        ui::main::kCauHinhAuto, [this] { cauHinhAuto.Switch(); }, [this] { return cauHinhAuto.Form(); });
+    shell.Windows().RegisterSwitch(
+        ui::main::kPKNEW, [this] { pknew.Switch(); }, [this] { return pknew.Form(); });
     context.readCache = &readCache;
     window.SetRoster(&roster);
     context.mainWindow = &window;

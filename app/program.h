@@ -9,8 +9,13 @@
 #include "platform/platform.h"
 #include "roster/so2game_list.h"
 #include "settings/global_tables.h"
+#include "ui/dialogs/cau_hinh_auto.h"
+#include "ui/dialogs/dialog_context.h"
+#include "ui/dialogs/pknew.h"
+#include "ui/dialogs/tray_balloon.h"
 #include "ui/forms/form.h"
 #include "ui/main/dravik.h"
+#include "ui/main/main_shell.h"
 
 namespace app {
 
@@ -35,6 +40,13 @@ class Program {
     ui::main::Dravik window;
     roster::So2gameList roster;
     automation::combat::CombatAutomations automations;
+    // The shell's handlers, the menus and the option windows they switch.
+    ui::main::MainShell shell;
+    // The two configuration dialogs, switched by the menus through the shell's window host.
+    ui::dialogs::TrayBalloon balloon;
+    ui::dialogs::DialogContext dialogContext;
+    ui::dialogs::CauHinhAuto cauHinhAuto;
+    ui::dialogs::PKNEW pknew;
 };
 
 }  // namespace app

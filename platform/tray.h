@@ -18,6 +18,7 @@ inline constexpr std::uint32_t kBalloonClicked = 1029;
 // The balloon icon flags.
 inline constexpr std::uint32_t kNoIcon = 0;
 inline constexpr std::uint32_t kInfoIcon = 1;
+inline constexpr std::uint32_t kErrorIcon = 3;
 }  // namespace tray
 
 // One icon of this program. Texts are game texts (TCVN3 bytes); the implementation shows them

@@ -12,6 +12,7 @@
 #include "ui/dialogs/fight_modes.h"
 #include "ui/dialogs/number_text.h"
 #include "ui/dialogs/pknew_bindings.h"
+#include "ui/main/luu_cau_hinh.h"
 
 namespace ui::dialogs {
 
@@ -537,21 +538,10 @@ void PKNEW::Command3_Click() {
         return;
     }
     const std::string name = character->NampPlr;
-    bool saved = false;
-    if (platform::FileStore* files = m_ctx.roster.platform.files) {
-        saved = settings::SaveCauHinh(*files,
-                                      {character->FunctionCls(), character->Fun2ZK(), character->PK2new()},
-                                      settings::CauHinhKey(character->NampPlr, character->server));
-    }
-    if (m_ctx.balloon == nullptr) {
-        return;
-    }
-    if (saved) {
-        m_ctx.balloon->ShowBalloonTip("Luu  cau hinh" + name + " thanh cong", kBalloonInfo, kThongBaoTitle,
-                                      kBalloonTimeoutMs);
-    } else {
-        m_ctx.balloon->ShowBalloonTip("Luu  cau hinh" + name + " that bai", kBalloonError, kThongBaoTitle,
-                                      kBalloonTimeoutMs);
+    const bool saved = main::LuuCauHinh(m_ctx.roster.platform.files, *character);
+    if (m_ctx.balloon != nullptr) {
+        m_ctx.balloon->ShowBalloonTip(main::LuuCauHinhMessage(name, saved), main::LuuCauHinhIcon(saved),
+                                      kThongBaoTitle, kBalloonTimeoutMs);
     }
 }
 

@@ -775,6 +775,10 @@ int ImageList::Add(Image image) {
     return Count();
 }
 
+void ImageList::Clear() {
+    m_images.clear();
+}
+
 const Image* ImageList::ListImages(int index) const {
     return index >= 1 && index <= Count() ? &m_images[static_cast<std::size_t>(index - 1)] : nullptr;
 }

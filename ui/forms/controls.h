@@ -348,6 +348,7 @@ class ImageList final : public Control {
     using Control::Control;
     int Count() const { return static_cast<int>(m_images.size()); }
     int Add(Image image);  // its 1-based position
+    void Clear();
     const Image* ListImages(int index) const;
 
   private:

@@ -8,7 +8,9 @@
 #include "ui/main/load_auto_form.h"
 #include "ui/main/mdul_main.h"
 #include "ui/main/module_thay_do.h"
+#include "ui/main/option_windows.h"
 #include "ui/main/reg_font.h"
+#include "ui/main/window_host.h"
 
 namespace ui::main {
 
@@ -42,7 +44,7 @@ const Column kColumns[kListView1Columns] = {
 };
 const Column kFunctionColumns[] = {{"Ten Hoat Dong", 3600}, {"Nhân vật"_vn, 700}, {"Sinh lực"_vn, 600}};
 
-constexpr int kShowNormal = 1;
+constexpr int kAutoRaoTab = 2;
 
 }  // namespace
 
@@ -210,9 +212,26 @@ std::int32_t Dravik::WindowProc(int hotkeyId) {
     return 0;
 }
 
-void Dravik::ThongBao(std::string_view message) {
+void Dravik::ThongBao(std::string_view message, std::uint32_t icon) {
     if (m_sysTray != nullptr && m_sysTray->SysTray() != nullptr) {
-        m_sysTray->SysTray()->ShowBalloonTip(message, platform::tray::kInfoIcon, kThongBaoTitle, kBalloonMs);
+        m_sysTray->SysTray()->ShowBalloonTip(message, icon, kThongBaoTitle, kBalloonMs);
+    }
+}
+
+void Dravik::AnHienAutoRao() {
+    if (ListView1RowCount() < 1 || m_windows == nullptr) {
+        return;
+    }
+    forms::Form* rao = m_windows->Ensure(kAutoRao);
+    if (rao == nullptr) {
+        return;
+    }
+    if (!rao->Visible()) {
+        rao->Show();
+        // The setting 2 of its tab control: the third tab in front.
+        rao->Get<forms::TabControl>("SSTab1").SetTab(kAutoRaoTab);
+    } else {
+        rao->Hide();
     }
 }
 

@@ -29,6 +29,7 @@ inline constexpr std::string_view kWindowCaption = "AutoZelkor jx2VOZ 10.0.0.0";
 const forms::FormDesc& DravikDesc();
 
 struct Binding;
+class WindowHost;
 
 class Dravik final : public roster::MainWindowServices {
   public:
@@ -53,7 +54,12 @@ class Dravik final : public roster::MainWindowServices {
     frmSysTray* SysTrayWindow() { return m_sysTray.get(); }
     // A notification with the convention of every caller: information icon, the program's title,
     // 30000 ms. Nothing happens before the tray window exists.
-    void ThongBao(std::string_view message);
+    void ThongBao(std::string_view message, std::uint32_t icon = platform::tray::kInfoIcon);
+    // The option windows and dialogs the menus switch; AnHienAutoRao reaches the advert window there.
+    void SetWindows(WindowHost* windows) { m_windows = windows; }
+    // Shows the chat-advert window with its third tab in front when hidden, hides it when shown;
+    // nothing while the main list is empty.
+    void AnHienAutoRao();
 
     // The window procedure's part that remains with our own windows: the hotkeys. Id 1 shows the
     // window, 2 hides it, 3..9 go to the equipment swap (set id - 3), others do nothing. Returns 0.
@@ -152,6 +158,7 @@ class Dravik final : public roster::MainWindowServices {
     forms::Form& m_form;
     roster::RosterContext& m_ctx;
     roster::So2gameList* m_roster = nullptr;
+    WindowHost* m_windows = nullptr;
     std::unique_ptr<frmSysTray> m_sysTray;
     automation::combat::DotPhaoClss* m_dotPhao = nullptr;
     bool m_loaded = false;

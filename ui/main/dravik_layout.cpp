@@ -33,7 +33,7 @@ constexpr int Row(int n) {
 
 const ControlDesc kControls[] = {
     // --- the shell: the skinned frame's title, the pull-down strip, the toolbar, the channel bar ---
-    {"ctrl_SkinableForm", Kind::Label, "", "", Rect{0, 0, 11220, 330}, Style{.dragsForm = true}},
+    {"ctrl_SkinableForm", Kind::Label, "", "", Rect{120, 0, 11100, 330}, Style{.dragsForm = true}},
     {"ctrl_SkinableForm_Close", Kind::Button, "", "x", Rect{11250, 30, 300, 270}, Tip("Close")},
     {"ctrl_PullDownMenu", Kind::Picture, "", "", Rect{0, 330, 11600, 300}},
     {"ctrl_PullDownMenu1", Kind::Label, "ctrl_PullDownMenu", "", Rect{120, 30, 800, 225}},
@@ -53,7 +53,8 @@ const ControlDesc kControls[] = {
     {"iml_Toolbar", Kind::ImageList, "", "", Rect{}},
     // Hidden in the design and never shown by the system.
     {"ctrl_ChannelBar", Kind::Frame, "", "", Rect{0, 1110, 1800, 3000}, kHidden},
-    {"ctrl_ChannelBar_Items", Kind::ListBox, "ctrl_ChannelBar", "", Rect{60, 240, 1680, 2700}},
+    {"ctrl_ChannelBar_Items", Kind::ListBox, "ctrl_ChannelBar", "", Rect{60, 240, 1680, 1300}},
+    {"ctrl_ChannelBar_SubItems", Kind::ListBox, "ctrl_ChannelBar", "", Rect{60, 1640, 1680, 1300}},
 
     // --- the main list ---
     {"ListView1", Kind::ListView, "", "", Rect{120, 1170, 11360, 2280}, Style{.checkBoxes = true}},

@@ -122,46 +122,7 @@ void Dravik::WriteFromControl(const Binding& b) {
 }
 
 void Dravik::FillBound(roster::So2game& c, const Binding& b) {
-    const auto value = ReadBound(c, b);
-    const auto* number = value ? std::get_if<std::int64_t>(&*value) : nullptr;
-    const auto* text = value ? std::get_if<core::GameText>(&*value) : nullptr;
-    switch (b.kind) {
-        case forms::Kind::CheckBox: {
-            auto& box = m_form.Get<forms::CheckBox>(b.control);
-            if (number == nullptr || !box.SetValue(static_cast<int>(*number))) {
-                box.SetValue(0);
-            }
-            break;
-        }
-        case forms::Kind::ComboBox: {
-            auto& combo = m_form.Get<forms::ComboBox>(b.control);
-            if (b.conversion == Conversion::Text) {
-                if (text == nullptr || !combo.SetText(*text)) {
-                    combo.SetListIndex(-1);
-                }
-            } else if (number == nullptr || *number < 0 || *number >= combo.ListCount() ||
-                       !combo.SetListIndex(static_cast<int>(*number))) {
-                combo.SetListIndex(-1);
-            }
-            break;
-        }
-        case forms::Kind::ListView: {
-            auto& list = m_form.Get<forms::ListView>(b.control);
-            if (number == nullptr || *number < 1 || *number > list.ListItemsCount() ||
-                !list.SetSelectedItem(static_cast<int>(*number))) {
-                list.SetSelectedItem(0);
-            }
-            break;
-        }
-        case forms::Kind::TextBox:
-            m_form.Get<forms::TextBox>(b.control).SetText(text != nullptr ? std::string_view(*text) : "");
-            break;
-        case forms::Kind::Label:
-            m_form.Get<forms::Control>(b.control).SetCaption(number != nullptr ? RoleName(*number) : "");
-            break;
-        default:
-            break;
-    }
+    FillControl(m_form, b, ReadBound(c, b));
 }
 
 void Dravik::HienThiCaiDatNhanVat(int index, platform::WindowId /*Hwnd*/, platform::ProcessHandle /*hpro*/) {

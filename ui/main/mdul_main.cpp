@@ -130,6 +130,16 @@ bool ShellKit::ToolbarAddTooltipText(int index, std::string_view text) {
     return true;
 }
 
+void ShellKit::ToolbarUnloadButtons() {
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        auto& button = m_form.Get<forms::Picture>(ToolbarButtonName(i));
+        button.SetVisible(false);
+        button.SetPicture({});
+        button.SetToolTipText("");
+    }
+    m_buttons = 0;
+}
+
 void ShellKit::ChannelBarAddItem(std::string_view text) {
     m_form.Get<forms::ListBox>("ctrl_ChannelBar_Items").AddItem(text);
 }

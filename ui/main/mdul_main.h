@@ -37,6 +37,8 @@ class ShellKit {
     bool ToolbarAddButton(int picture);
     bool ToolbarAddTooltipText(int index, std::string_view text);
     void ChannelBarAddItem(std::string_view text);
+    // Takes every button off the toolbar (hidden, no picture, no tooltip); they are added again.
+    void ToolbarUnloadButtons();
 
   private:
     forms::Form& m_form;

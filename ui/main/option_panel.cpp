@@ -1,6 +1,8 @@
 #include "ui/main/option_panel.h"
 
+#include <charconv>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include "settings/records.h"
@@ -84,6 +86,8 @@ std::optional<BoundValue> Get(const T& v) {
         return BoundValue(static_cast<std::int64_t>(v));
     } else if constexpr (std::is_same_v<T, core::GameText>) {
         return BoundValue(v);
+    } else if constexpr (std::is_same_v<T, settings::Variant>) {
+        return std::visit([](const auto& held) { return Get(held); }, v);
     } else {
         return std::nullopt;
     }
@@ -131,6 +135,8 @@ bool WithMember(roster::So2game& c, const Binding& b, F&& f) {
             return onRecord(c.Vabotaikhoan());
         case R::Fun2ZK:
             return onRecord(c.Fun2ZK());
+        case R::ClassVuotAi:
+            return onRecord(c.ClassVuotAi());
         case R::So2game:
             if (auto* own = OwnByte(c, b.member)) {
                 f(*own);
@@ -171,6 +177,8 @@ int BoundWidth(const Binding& b) {
             return RecordWidth<settings::Vabotaikhoan>(b.member);
         case R::Fun2ZK:
             return RecordWidth<settings::Fun2ZK>(b.member);
+        case R::ClassVuotAi:
+            return RecordWidth<settings::ClassVuotAi>(b.member);
         case R::So2game:
             for (const auto& m : kOwnMembers) {
                 if (m.name == b.member) {
@@ -192,6 +200,96 @@ bool WriteBound(roster::So2game& c, const Binding& b, const BoundValue& value) {
     bool written = false;
     WithMember(c, b, [&](auto& member) { written = Put(member, value); });
     return written;
+}
+
+namespace {
+
+// A number from a value: as it stands, or from a text of decimal digits (blanks around allowed).
+std::optional<std::int64_t> WholeNumber(const std::optional<BoundValue>& value) {
+    if (!value) {
+        return std::nullopt;
+    }
+    if (const auto* n = std::get_if<std::int64_t>(&*value)) {
+        return *n;
+    }
+    const std::string_view text = std::get<core::GameText>(*value);
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto digits = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::int64_t out = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    if (error != std::errc{} || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The value as text: a text as it stands, a number in decimal.
+std::optional<core::GameText> AsText(const std::optional<BoundValue>& value) {
+    if (!value) {
+        return std::nullopt;
+    }
+    if (const auto* n = std::get_if<std::int64_t>(&*value)) {
+        return core::GameText(std::to_string(*n));
+    }
+    return std::get<core::GameText>(*value);
+}
+
+}  // namespace
+
+void FillControl(forms::Form& form, const Binding& b, const std::optional<BoundValue>& value) {
+    const auto* number = value ? std::get_if<std::int64_t>(&*value) : nullptr;
+    switch (b.kind) {
+        case forms::Kind::CheckBox: {
+            auto& box = form.Get<forms::CheckBox>(b.control);
+            if (number == nullptr || *number < 0 || *number > 2 || !box.SetValue(static_cast<int>(*number))) {
+                box.SetValue(0);
+            }
+            break;
+        }
+        case forms::Kind::Slider: {
+            auto& slider = form.Get<forms::RangeControl>(b.control);
+            if (number == nullptr || *number < slider.Min() || *number > slider.Max() ||
+                !slider.SetValue(static_cast<int>(*number))) {
+                slider.SetValue(slider.Min());
+            }
+            break;
+        }
+        case forms::Kind::ComboBox: {
+            auto& combo = form.Get<forms::ComboBox>(b.control);
+            if (b.conversion == Conversion::Text) {
+                const auto text = AsText(value);
+                if (!text || !combo.SetText(*text)) {
+                    combo.SetListIndex(-1);
+                }
+                break;
+            }
+            const auto index = WholeNumber(value);
+            if (!index || *index < 0 || *index >= combo.ListCount() ||
+                !combo.SetListIndex(static_cast<int>(*index))) {
+                combo.SetListIndex(-1);
+            }
+            break;
+        }
+        case forms::Kind::ListView: {
+            auto& list = form.Get<forms::ListView>(b.control);
+            if (number == nullptr || *number < 1 || *number > list.ListItemsCount() ||
+                !list.SetSelectedItem(static_cast<int>(*number))) {
+                list.SetSelectedItem(0);
+            }
+            break;
+        }
+        case forms::Kind::TextBox:
+            form.Get<forms::TextBox>(b.control).SetText(AsText(value).value_or(core::GameText{}));
+            break;
+        case forms::Kind::Label:
+            form.Get<forms::Control>(b.control).SetCaption(number != nullptr ? RoleName(*number) : "");
+            break;
+        default:
+            break;
+    }
 }
 
 std::string_view RoleName(std::int64_t role) {

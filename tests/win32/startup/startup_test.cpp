@@ -2,12 +2,15 @@
 // window at the top right with its list of the two characters, its pages and main functions, the
 // tray icon, the hotkeys, the Save folders under the program folder whatever the working folder,
 // a row click filling the option panel and a box click setting the character's option, and the
-// tray menu's "Exit", which removes the icon and ends the program.
+// strip's menus hiding and showing a game window, switching an option window and saving the
+// character's settings, and the tray menu's "Exit", which removes the icon and ends the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -226,8 +229,9 @@ bool RowPoint(HANDLE process, HWND list, int row, POINT& at) {
     return ClientToScreen(list, &at) != FALSE;
 }
 
-HWND ButtonCaptioned(HWND main, const wchar_t* caption) {
-    for (HWND b : Children(main, L"Button")) {
+// The main window's child control of a class with exactly that text.
+HWND ChildCaptioned(HWND main, const wchar_t* cls, const wchar_t* caption) {
+    for (HWND b : Children(main, cls)) {
         wchar_t text[64] = {};
         GetWindowTextW(b, text, 64);
         if (lstrcmpW(text, caption) == 0) {
@@ -235,6 +239,35 @@ HWND ButtonCaptioned(HWND main, const wchar_t* caption) {
         }
     }
     return nullptr;
+}
+
+// A bound wait for what a loaded machine may be slow to show.
+constexpr DWORD kPatientMs = 15000;
+
+HWND VisibleMenu() {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+// A native click on a strip item; the popup menu it drops down, or null.
+HWND OpenStripMenu(HWND item) {
+    if (!WaitFor([] { return VisibleMenu() == nullptr; }, kPatientMs)) {
+        return nullptr;
+    }
+    RECT r{};
+    GetWindowRect(item, &r);
+    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    HWND menu = nullptr;
+    WaitFor([&] { return (menu = VisibleMenu()) != nullptr; }, kPatientMs);
+    return menu;
+}
+
+// The n-th item (from 1) of an open menu, by keys.
+void ChooseItem(HWND menu, int n) {
+    for (int i = 0; i < n; ++i) {
+        PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    }
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
 }
 
 struct Edition {
@@ -342,18 +375,24 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     EXPECT_TRUE(Screenshot(std::string("startup_") + e.name + ".png"));
 
     // A click on a row shows that character's options; a click on a bound box sets its option.
-    HWND mainSwitch = ButtonCaptioned(main, L"SD");  // CheckChucNangChinh
+    HWND mainSwitch = ChildCaptioned(main, L"Button", L"SD");  // CheckChucNangChinh
     ASSERT_NE(mainSwitch, nullptr);
+    // A native click on a row, again while the row does not come out selected: under a loaded
+    // machine the first click can land before the list takes input.
     auto clickRow = [&](int row) {
-        POINT at{};
-        ASSERT_TRUE(RowPoint(info.hProcess, list, row, at));
-        ClickAt(at);
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row;
-            },
-            3000))
-            << "row " << row << " selected";
+        const auto selected = [&] {
+            return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row;
+        };
+        const DWORD start = GetTickCount();
+        do {
+            POINT at{};
+            ASSERT_TRUE(RowPoint(info.hProcess, list, row, at));
+            ClickAt(at);
+            if (WaitFor(selected, 2000)) {
+                return;
+            }
+        } while (GetTickCount() - start < kPatientMs);
+        FAIL() << "row " << row << " never selected";
     };
     auto checked = [&] { return SendMessageW(mainSwitch, BM_GETCHECK, 0, 0) == BST_CHECKED; };
     clickRow(0);
@@ -362,11 +401,75 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     RECT box{};
     ASSERT_TRUE(GetWindowRect(mainSwitch, &box));
     ClickAt({box.left + 6, (box.top + box.bottom) / 2});
-    EXPECT_TRUE(WaitFor(checked, 3000)) << "the click ticks the box";
+    EXPECT_TRUE(WaitFor(checked, kPatientMs)) << "the click ticks the box";
     clickRow(1);
-    EXPECT_TRUE(WaitFor([&] { return !checked(); }, 3000)) << "the second character's own value";
+    EXPECT_TRUE(WaitFor([&] { return !checked(); }, kPatientMs)) << "the second character's own value";
     clickRow(0);
-    EXPECT_TRUE(WaitFor(checked, 3000)) << "the first character kept the option the click set";
+    EXPECT_TRUE(WaitFor(checked, kPatientMs)) << "the first character kept the option the click set";
+
+    // The strip: a click on "Start" drops its menu down under the item.
+    const auto rowName = ListViewText(info.hProcess, list, 0, 1);
+    const int own = rowName == Wide(e.names[0]) ? 0 : 1;
+    ASSERT_EQ(rowName, Wide(e.names[own]));
+    HWND game = reinterpret_cast<HWND>(clients[own].WaitForWindow(services.windows, "UJGAME_SANOL").value);
+    HWND other =
+        reinterpret_cast<HWND>(clients[1 - own].WaitForWindow(services.windows, "UJGAME_SANOL").value);
+    ASSERT_TRUE(IsWindowVisible(game));
+    HWND start = ChildCaptioned(main, L"Static", L"Start");
+    HWND view = ChildCaptioned(main, L"Static", L"View");
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(view, nullptr);
+    RECT item{};
+    ASSERT_TRUE(GetWindowRect(start, &item));
+    HWND menu = OpenStripMenu(start);
+    ASSERT_NE(menu, nullptr) << "the strip's menu";
+    RECT dropped{};
+    ASSERT_TRUE(GetWindowRect(menu, &dropped));
+    EXPECT_NEAR(dropped.left, item.left, 12) << "under its item";
+    EXPECT_GE(dropped.top, item.bottom - 2);
+    EXPECT_LE(dropped.top, item.bottom + 20);
+    Sleep(500);
+    EXPECT_TRUE(Screenshot(std::string("menu_") + e.name + ".png"));
+    ChooseItem(menu, 3);  // "-An Nhan Vat"
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(game); }, kPatientMs))
+        << "the selected character's window hides";
+    EXPECT_TRUE(IsWindowVisible(other)) << "only that one";
+    ASSERT_NE(menu = OpenStripMenu(start), nullptr);
+    ChooseItem(menu, 4);  // "-Hien Nhan Vat"
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(game) != FALSE; }, kPatientMs)) << "and shows again";
+
+    // An option window switches on and off.
+    for (const bool shown : {true, false}) {
+        ASSERT_NE(menu = OpenStripMenu(view), nullptr);
+        ChooseItem(menu, 1);  // "Cau hinh Auto ZK"
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                HWND panel = FindOwn(info.dwProcessId, L"QuorlinForm", L"Cau hinh Auto ZK");
+                return panel != nullptr && (IsWindowVisible(panel) != FALSE) == shown;
+            },
+            kPatientMs))
+            << (shown ? "the global settings panel shows" : "and hides");
+    }
+
+    // "&Luu Cau Hinh" writes the character's settings: the box the click ticked is in its file.
+    const auto settingsFolder = programFolder / "Save" / "Settings";
+    ASSERT_NE(menu = OpenStripMenu(start), nullptr);
+    ChooseItem(menu, 2);
+    std::string saved;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            for (const auto& f : std::filesystem::directory_iterator(settingsFolder, ignored)) {
+                std::ifstream in(f.path(), std::ios::binary);
+                saved.assign(std::istreambuf_iterator<char>(in), {});
+            }
+            return !saved.empty();
+        },
+        kPatientMs))
+        << "the settings file";
+    const auto firstBreak = saved.find('\n');
+    ASSERT_NE(firstBreak, std::string::npos);
+    EXPECT_EQ(saved.substr(0, firstBreak), "[Auto Menu Optin]");
+    EXPECT_EQ(saved.substr(firstBreak + 1, 1), "1") << "the main switch, line 2, as the box set it";
 
     ShiftKey(VK_F5);
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 3000)) << "Shift+F5 hides the window";
@@ -375,7 +478,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
 
     // The user right-clicks the icon (the shell's notification stands in), then picks "Exit".
     PostMessageW(tray, platform::win32::kTrayCallbackMessage, 1, WM_RBUTTONUP);
-    HWND menu = nullptr;
+    menu = nullptr;
     ASSERT_TRUE(WaitFor(
         [&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); }, 5000))
         << "the tray menu";

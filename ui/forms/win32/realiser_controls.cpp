@@ -46,9 +46,10 @@ void Realiser::Impl::CreateNode(FormWindow& fw, Control& c) {
         case Kind::Menu:
             return;
         case Kind::Label:
-            // A title that drags its form must let the mouse through to the form (no notify).
-            node.outer =
-                Make(0, L"STATIC", caption, base | SS_LEFT | (c.DragsForm() ? 0 : SS_NOTIFY), parent, px, id);
+            // A title that drags its form must let the mouse through to the form (no notify); its one
+            // line sits in the middle of the strip, else the font's ascent is cut at the top.
+            node.outer = Make(0, L"STATIC", caption,
+                              base | SS_LEFT | (c.DragsForm() ? SS_CENTERIMAGE : SS_NOTIFY), parent, px, id);
             break;
         case Kind::Frame:
             // A panel that draws its own etched border and caption: a group box child would
