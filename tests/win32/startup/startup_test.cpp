@@ -249,17 +249,23 @@ HWND VisibleMenu() {
     return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
 }
 
-// A native click on a strip item; the popup menu it drops down, or null.
+// A native click on a strip item; the popup menu it drops down, or null. The click is made again
+// while no menu comes: a click that lands while the program still ends the last menu is lost.
 HWND OpenStripMenu(HWND item) {
     if (!WaitFor([] { return VisibleMenu() == nullptr; }, kPatientMs)) {
         return nullptr;
     }
     RECT r{};
     GetWindowRect(item, &r);
-    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     HWND menu = nullptr;
-    WaitFor([&] { return (menu = VisibleMenu()) != nullptr; }, kPatientMs);
-    return menu;
+    const DWORD start = GetTickCount();
+    do {
+        ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        if (WaitFor([&] { return (menu = VisibleMenu()) != nullptr; }, 2000)) {
+            return menu;
+        }
+    } while (GetTickCount() - start < kPatientMs);
+    return nullptr;
 }
 
 // The n-th item (from 1) of an open menu, by keys.
@@ -440,7 +446,11 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
 
     // An option window switches on and off.
     for (const bool shown : {true, false}) {
-        ASSERT_NE(menu = OpenStripMenu(view), nullptr);
+        menu = OpenStripMenu(view);
+        if (menu == nullptr) {
+            Screenshot(std::string("nomenu_") + e.name + ".png");
+        }
+        ASSERT_NE(menu, nullptr) << (shown ? "first" : "second");
         ChooseItem(menu, 1);  // "Cau hinh Auto ZK"
         EXPECT_TRUE(WaitFor(
             [&] {
@@ -466,10 +476,19 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
         },
         kPatientMs))
         << "the settings file";
-    const auto firstBreak = saved.find('\n');
-    ASSERT_NE(firstBreak, std::string::npos);
-    EXPECT_EQ(saved.substr(0, firstBreak), "[Auto Menu Optin]");
-    EXPECT_EQ(saved.substr(firstBreak + 1, 1), "1") << "the main switch, line 2, as the box set it";
+    // Lines end with CR LF; numbers stand between blanks.
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < saved.size();) {
+        const auto end = std::min(saved.find('\n', at), saved.size());
+        std::string line = saved.substr(at, end - at);
+        line.erase(0, line.find_first_not_of(" \r"));
+        line.erase(line.find_last_not_of(" \r") + 1);
+        lines.push_back(line);
+        at = end + 1;
+    }
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "[Auto Menu Optin]");
+    EXPECT_EQ(lines[1], "1") << "the main switch, line 2, as the box set it";
 
     ShiftKey(VK_F5);
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 3000)) << "Shift+F5 hides the window";
