@@ -58,7 +58,7 @@ class Automations {
           m_giaNhap([&actions = combat.Actions()] { return actions.Game(); }),
           m_zk3phe(context, combat.Roster(), combat.Actions(), m_giaNhap),
           m_dangKy2(context, combat.Actions(), m_zk3phe),
-          m_pkNew(context, combat.Roster(), combat.Actions()) {
+          m_pkNew(context, combat.Roster(), combat.Actions(), combat.ObjAutoPKFight(), m_giaNhap) {
         m_giaNhap.Wire(m_dangKy2, m_zk3phe);
         m_zk3phe.Wire(m_dangKy2, m_fight);
         // The schedule reaches its routines here, unless the context already has its own.

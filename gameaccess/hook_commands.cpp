@@ -43,11 +43,6 @@ std::int32_t CharacterObject(const GameAccess& game, platform::ProcessHandle hpr
     return AsLong(DocBlockNV(game.Client(hpro)).value_or(0));
 }
 
-void PostKey(const GameAccess& game, platform::WindowId hwnd, std::uint64_t key) {
-    PostKeyDown(game, hwnd, key);
-    game.windows.PostMessage(hwnd, platform::msg::kKeyUp, key, kKeyLParam);
-}
-
 constexpr std::uint64_t kEnter = 13;
 constexpr std::uint64_t kDown = 40;
 
@@ -350,6 +345,11 @@ core::GameText ChatScriptLine(std::string_view channel, std::string_view message
 
 void ChatGan(const GameAccess& game, platform::WindowId hwnd, std::string_view message) {
     HookChayScript(game, hwnd, ChatScriptLine("Gần"_vn, message));
+}
+
+void PostKey(const GameAccess& game, platform::WindowId hwnd, std::uint64_t key) {
+    PostKeyDown(game, hwnd, key);
+    game.windows.PostMessage(hwnd, platform::msg::kKeyUp, key, kKeyLParam);
 }
 
 }  // namespace gameaccess

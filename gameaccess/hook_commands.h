@@ -75,6 +75,8 @@ inline constexpr std::int64_t kKeyLParam = 0x1C0001;
 
 // A key-down alone (no key-up), with the same lParam: what the dialogs answer to for Enter and Esc.
 void PostKeyDown(const GameAccess& game, platform::WindowId hwnd, std::uint64_t key);
+// A key pressed in the game window: key-down, then key-up, of the virtual-key code.
+void PostKey(const GameAccess& game, platform::WindowId hwnd, std::uint64_t key);
 
 // --- senders; the posts of each are listed in order ---
 

@@ -4,6 +4,7 @@
 #include "automation/combat/fight_routes.h"
 #include "core/game_text.h"
 #include "core/pacing.h"
+#include "core/percent.h"
 #include "core/tcvn3.h"
 #include "gameaccess/character_readers.h"
 #include "gameaccess/hook_commands.h"
@@ -35,15 +36,6 @@ constexpr std::int32_t kDgcPeriod = 5000;
 constexpr std::int16_t kArrowPlace = 1;
 constexpr std::int16_t kArrowSecond = 5;
 constexpr std::int16_t kArrowFirst = 0;
-
-// A percentage below a threshold; false when the maximum is 0 (no percentage can be formed, so
-// that cast is left out).
-bool PercentBelow(std::int32_t value, std::int32_t maximum, std::int32_t threshold) {
-    if (maximum == 0) {
-        return false;
-    }
-    return static_cast<double>(value) / static_cast<double>(maximum) * 100.0 < threshold;
-}
 
 }  // namespace
 
@@ -162,9 +154,9 @@ void AutoPKFight::buffZK(std::int32_t index,
             continue;
         }
         if ((cast.percent == routes::Percent::HPBelowNumhotro1 &&
-             !PercentBelow(record->NhanVatHP, record->NhanVatMaxHP, fun2.numhotro1)) ||
+             !core::PercentBelow(record->NhanVatHP, record->NhanVatMaxHP, fun2.numhotro1)) ||
             (cast.percent == routes::Percent::MPBelowNumhotro2 &&
-             !PercentBelow(record->NhanVatMP, record->NhanVatMaxMP, fun2.numhotro2))) {
+             !core::PercentBelow(record->NhanVatMP, record->NhanVatMaxMP, fun2.numhotro2))) {
             continue;
         }
         if (!routes::Due(timeAuto, cast.period)) {

@@ -1,14 +1,18 @@
 // AutoPkNew: party support among the characters of this program, farming and the fight-mode
 // dispatcher. Stateless: every call reads the character through the roster and its own client.
-// Its members stand in the dispatcher's slot order; the ones other routines build on come first
-// here: the two casting primitives, through which every heal, mana gift, buff and revive goes,
-// and the PK heal and revive.
+// Its members stand in the dispatcher's slot order: the party buffing, the key-character
+// routines and the protection of one character, then the two casting primitives, through which
+// every heal, mana gift, buff and revive goes, and the PK heal and revive.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "automation/combat/auto_pk_fight.h"
+#include "automation/events/quest_routines.h"
+#include "automation/support/support_kinds.h"
 #include "platform/types.h"
 #include "roster/game_action_access.h"
 #include "roster/so2game_list.h"
@@ -17,11 +21,69 @@ namespace automation::support {
 
 class AutoPkNew {
   public:
-    AutoPkNew(roster::RosterContext& context, roster::So2gameList& roster, roster::GameActionAccess& actions)
-        : m_ctx(context), m_roster(roster), m_actions(actions) {}
+    // pkFight gives the supporter's own buffs, quests the keep-near square test.
+    AutoPkNew(roster::RosterContext& context,
+              roster::So2gameList& roster,
+              roster::GameActionAccess& actions,
+              combat::AutoPKFight& pkFight,
+              events::QuestRoutines& quests)
+        : m_ctx(context), m_roster(roster), m_actions(actions), m_pkFight(pkFight), m_quests(quests) {}
     AutoPkNew(const AutoPkNew&) = delete;
     AutoPkNew& operator=(const AutoPkNew&) = delete;
     virtual ~AutoPkNew() = default;
+
+    // Serves the first main-list row, from the top, that asks for the support kind cachbuff
+    // (1 to 8) and needs it, within sight; casts on the kind's period. A row whose client shows no
+    // character ends the pass.
+    virtual void NMKHotrovuotaibuffttd(std::int32_t index,
+                                       platform::WindowId Hwnd,
+                                       platform::ProcessHandle hpro,
+                                       std::uint8_t cachbuff);
+    // Keep with the key character (roster index doituongid): travel to it across maps, walk or
+    // travel toward it on its map, and hand over to the school's protection once it is in sight.
+    virtual void NMKbaovechukey(std::int32_t index,
+                                platform::WindowId Hwnd,
+                                platform::ProcessHandle hpro,
+                                std::int32_t doituongid);
+    virtual void NMKbaovechukeyZK(std::int32_t index,
+                                  platform::WindowId Hwnd,
+                                  platform::ProcessHandle hpro,
+                                  std::int32_t doituongid,
+                                  std::int32_t kieubaove);
+    virtual void MGBbaovechukeyZK(std::int32_t index,
+                                  platform::WindowId Hwnd,
+                                  platform::ProcessHandle hpro,
+                                  std::int32_t doituongid,
+                                  std::int32_t kieubaove);
+    virtual void CSbaovechukey(std::int32_t index,
+                               platform::WindowId Hwnd,
+                               platform::ProcessHandle hpro,
+                               std::int32_t doituongid);
+    // Keeps the gu buff the target chose on it; walks to the target when nothing was due.
+    virtual void CSbaovedoituong(std::int32_t index,
+                                 platform::WindowId Hwnd,
+                                 platform::ProcessHandle hpro,
+                                 std::int32_t doituongid);
+    // Heals, restores mana, buffs and revives the target as it asks in its own settings; walks to
+    // the target when nothing was due.
+    virtual void NMKbaovedoituong(std::int32_t index,
+                                  platform::WindowId Hwnd,
+                                  platform::ProcessHandle hpro,
+                                  std::int32_t doituongid);
+    // The same support, keeping within khoangcachchukey of the protected character; mode 2 also
+    // serves the role-3 holder when it is in sight and keeps with it then.
+    virtual void NMKbaovedoituongZK(std::int32_t index,
+                                    platform::WindowId Hwnd,
+                                    platform::ProcessHandle hpro,
+                                    std::int32_t doituongid,
+                                    std::int32_t kieubaove);
+    // The MGB protection buff on the supporter and the protected character, the mode's support
+    // skills (1 by wishes, 2 by name, 3 at its point), the PK self-heal, keeping near.
+    virtual void MGBbaovedoituongZK(std::int32_t index,
+                                    platform::WindowId Hwnd,
+                                    platform::ProcessHandle hpro,
+                                    std::int32_t doituongid,
+                                    std::int32_t kieubaove);
 
     // Mode 0: casts maskill at (toadoX, toadoy) pushed 500 further from the character along the
     // axis of the larger difference (Y on a tie). Modes 1, 4, 6, 7: as UseSKillZKPK over every
@@ -74,11 +136,64 @@ class AutoPkNew {
                   std::int32_t khoangcach);
     void HealPK(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro, bool revive);
 
+    // A character served by a supporter: its record and its own client.
+    struct Served {
+        std::shared_ptr<roster::So2game> record;
+        gameaccess::GameClient client;
+    };
+    // The roster entry doituongid when it has a record, a loaded character (maximum HP 2 or more)
+    // and a name.
+    std::optional<Served> ServedOf(std::int32_t doituongid);
+    // The receiver's option asks for the kind and its client shows the need.
+    bool Needs(const Served& who, const SupportRow& row) const;
+    // One support step of a supporter: a due need sets `due`; the cast follows on the period.
+    struct Supporter {
+        std::int32_t index;
+        platform::WindowId Hwnd;
+        platform::ProcessHandle hpro;
+        std::int32_t timeAuto;
+        bool due = false;
+    };
+    void Serve(Supporter& s, const Served& who, SupportKind kind, bool wanted = true);
+    void Cast(Supporter& s,
+              std::string_view name,
+              std::int32_t word,
+              std::int32_t period,
+              std::int16_t mode = 0);
+    // The NMK support of one protected character: heal, the five buffs, mana, the extra buff;
+    // the revive when it is dead.
+    void ServeNMK(Supporter& s, const Served& target, bool extraBuff);
+    // The body of the key-character routines; handOver runs once the key character is in sight.
+    using HandOver = void (
+        AutoPkNew::*)(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int32_t, std::int32_t);
+    void KeepWithKey(std::int32_t index,
+                     platform::WindowId Hwnd,
+                     platform::ProcessHandle hpro,
+                     std::int32_t doituongid,
+                     HandOver handOver,
+                     std::int32_t kieubaove);
+    // The four-argument protection routines in the key-character body's shape.
+    void NMKHandOver(std::int32_t index,
+                     platform::WindowId Hwnd,
+                     platform::ProcessHandle hpro,
+                     std::int32_t doituongid,
+                     std::int32_t kieubaove);
+    void CSHandOver(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::int32_t doituongid,
+                    std::int32_t kieubaove);
+    // Keep near: walks toward (x, y) unless the supporter stands inside the square of its own
+    // khoangcachchukey around it or is busy.
+    void KeepNear(const Supporter& s, roster::So2game& own, std::int32_t x, std::int32_t y);
+
     gameaccess::GameAccess Game() { return m_actions.Game(); }
 
     roster::RosterContext& m_ctx;
     roster::So2gameList& m_roster;
     roster::GameActionAccess& m_actions;
+    combat::AutoPKFight& m_pkFight;
+    events::QuestRoutines& m_quests;
 };
 
 }  // namespace automation::support

@@ -110,6 +110,19 @@ class PartyFixture : public combattest::EditionCombatFixture {
         call();
         return Sent(member);
     }
+    // Once, with the member put back at (x, y) first: walks of earlier calls do not carry it on.
+    std::vector<std::string> OnceFrom(std::size_t member,
+                                      std::int32_t x,
+                                      std::int32_t y,
+                                      std::int32_t timeAuto,
+                                      const std::function<void()>& call) {
+        Sent(member);
+        Client(member).SetPosition(x, y);
+        world->Sync();
+        Record(member).FunctionCls().TimeAuto = timeAuto;
+        call();
+        return Sent(member);
+    }
     // Calls `routine` once a simulated second, `seconds` times, the first at TimeAuto `from`;
     // each second's posts are carried out (walks advance) before the next call. The lines are
     // "TimeAuto command".
