@@ -504,4 +504,23 @@ TEST_F(Realised, Screenshot) {
     EXPECT_TRUE(written) << file;
 }
 
+TEST_F(Realised, AFormSizedByItsClientAreaGetsItsFrameAroundIt) {
+    const FormDesc desc{
+        .name = "ClientSized", .caption = "Sized", .rect = {0, 0, 9585, 8190}, .clientArea = true};
+    Form& sized = host.CreateForm(desc);
+    sized.Show();
+    Pump(100);
+    const HWND window = H(realiser->Window(sized));
+    ASSERT_NE(window, nullptr);
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(window, &client) != FALSE);
+    EXPECT_EQ(client.right - client.left, 9585 / 15);
+    EXPECT_EQ(client.bottom - client.top, 8190 / 15);
+    RECT outer{};
+    ASSERT_TRUE(GetWindowRect(window, &outer) != FALSE);
+    // The form's size is now the outer one, which placing it beside another window needs.
+    EXPECT_EQ(sized.Width(), (outer.right - outer.left) * 15);
+    EXPECT_GT(sized.Width(), 9585);
+}
+
 }  // namespace
