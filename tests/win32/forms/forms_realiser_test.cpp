@@ -218,6 +218,12 @@ class Realised : public testing::Test {
     }
 
     HWND Of(std::string_view name) { return H(realiser->Native(*form->FindControl(name))); }
+    // A test's own further form, shown natively.
+    HWND ShowOwn(Form& own) {
+        own.Show();
+        Pump(100);
+        return H(realiser->Window(own));
+    }
     static std::string Tag(std::string_view name, Event e) {
         return std::string(name) + ":" + std::to_string(static_cast<int>(e));
     }
@@ -508,9 +514,7 @@ TEST_F(Realised, AFormSizedByItsClientAreaGetsItsFrameAroundIt) {
     const FormDesc desc{
         .name = "ClientSized", .caption = "Sized", .rect = {0, 0, 9585, 8190}, .clientArea = true};
     Form& sized = host.CreateForm(desc);
-    sized.Show();
-    Pump(100);
-    const HWND window = H(realiser->Window(sized));
+    const HWND window = ShowOwn(sized);
     ASSERT_NE(window, nullptr);
     RECT client{};
     ASSERT_TRUE(GetClientRect(window, &client) != FALSE);
@@ -521,6 +525,35 @@ TEST_F(Realised, AFormSizedByItsClientAreaGetsItsFrameAroundIt) {
     // The form's size is now the outer one, which placing it beside another window needs.
     EXPECT_EQ(sized.Width(), (outer.right - outer.left) * 15);
     EXPECT_GT(sized.Width(), 9585);
+}
+
+// Overlapping controls as the designed forms have them: a wide caption under the next box, a
+// caption-less box under its combo, a label under a button listed before it.
+const ControlDesc kOverlapping[] = {
+    {.name = "Wide", .kind = Kind::CheckBox, .caption = "Vàng trong người"_vn, .rect = {120, 120, 2400, 300}},
+    {.name = "Next", .kind = Kind::CheckBox, .caption = "Server", .rect = {1800, 120, 1800, 300}},
+    {.name = "Bare", .kind = Kind::CheckBox, .rect = {120, 600, 735, 300}},
+    {.name = "Combo", .kind = Kind::ComboBox, .rect = {480, 600, 1455, 315}},
+    {.name = "Button", .kind = Kind::Button, .caption = "Update", .rect = {120, 1200, 1500, 450}},
+    {.name = "Note", .kind = Kind::Label, .caption = "Ghi chú"_vn, .rect = {600, 1200, 1500, 300}},
+};
+
+TEST_F(Realised, TheLaterOfTwoOverlappingControlsIsOnTopAndLabelsUnderControls) {
+    const FormDesc desc{
+        .name = "Overlap", .caption = "Overlap", .rect = {0, 0, 4500, 2400}, .controls = kOverlapping};
+    Form& overlap = host.CreateForm(desc);
+    const HWND window = ShowOwn(overlap);
+    ASSERT_NE(window, nullptr);
+    const auto topAt = [&](int twipX, int twipY) {
+        return ChildWindowFromPointEx(window, POINT{twipX / 15, twipY / 15}, CWP_SKIPINVISIBLE);
+    };
+    const auto of = [&](std::string_view name) { return H(realiser->Native(*overlap.FindControl(name))); };
+    EXPECT_EQ(topAt(2100, 270), of("Next"));
+    EXPECT_EQ(topAt(1200, 270), of("Wide"));
+    EXPECT_EQ(topAt(720, 750), of("Combo"));
+    EXPECT_EQ(topAt(240, 750), of("Bare"));
+    EXPECT_EQ(topAt(1200, 1300), of("Button"));
+    EXPECT_EQ(topAt(1900, 1300), of("Note"));
 }
 
 }  // namespace

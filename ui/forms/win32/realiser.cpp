@@ -90,8 +90,40 @@ void Realiser::Impl::Realise(Form& form) {
     for (const auto& control : form.Controls()) {
         CreateNode(fw, *control);
     }
+    StackAsDesigned(fw);
     RebuildMenuBar(fw);
     ShowWindow(fw.hwnd, form.Visible() ? SW_SHOWNORMAL : SW_HIDE);
+}
+
+void Realiser::Impl::StackAsDesigned(FormWindow& fw) {
+    // Windows puts each new child under the ones before it; the designed forms expect the later
+    // control on top where two overlap (a check box's box over the end of a wide caption, a combo
+    // over a caption-less box), and labels, lines and images beneath every control that is a
+    // window of its own.
+    struct Layers {
+        std::vector<HWND> windowed;
+        std::vector<HWND> flat;
+    };
+    std::map<HWND, Layers> byParent;
+    for (const auto& control : fw.form->Controls()) {
+        const auto found = fw.nodes.find(control.get());
+        if (found == fw.nodes.end()) {
+            continue;
+        }
+        const Kind kind = control->GetKind();
+        const bool flat = kind == Kind::Label || kind == Kind::Line || kind == Kind::Image;
+        Layers& layers = byParent[GetParent(found->second.outer)];
+        (flat ? layers.flat : layers.windowed).push_back(found->second.outer);
+    }
+    for (auto& [parent, layers] : byParent) {
+        HWND above = HWND_TOP;
+        for (auto* list : {&layers.windowed, &layers.flat}) {
+            for (auto it = list->rbegin(); it != list->rend(); ++it) {
+                SetWindowPos(*it, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                above = *it;
+            }
+        }
+    }
 }
 
 void Realiser::Impl::Unrealise(Form& form) {

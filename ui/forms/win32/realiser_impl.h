@@ -167,6 +167,7 @@ struct Realiser::Impl {
     void Realise(Form& form);
     void Unrealise(Form& form);
     void CreateNode(FormWindow& fw, Control& c);
+    void StackAsDesigned(FormWindow& fw);
     void PushTabPictures(Node& node);
 
     // Everything of the control's state beyond what creation gave it.
