@@ -2,14 +2,16 @@
 // window at the top right with its list of the two characters, its pages and main functions, the
 // tray icon, the hotkeys, the Save folders under the program folder whatever the working folder,
 // a row click filling the option panel and a box click setting the character's option, and the
-// strip's menus hiding and showing a game window, switching an option window and saving the
-// character's settings, and the tray menu's "Exit", which removes the icon and ends the program.
+// strip's menus hiding and showing a game window, switching an option window, saving the
+// character's settings and opening the display and fight dialogs, and the tray menu's "Exit",
+// which removes the icon and ends the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -249,23 +251,29 @@ HWND VisibleMenu() {
     return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
 }
 
-// A native click on a strip item; the popup menu it drops down, or null. The click is made again
-// while no menu comes: a click that lands while the program still ends the last menu is lost.
+// A native click in the middle of a control, made again while `done` does not come true: under
+// Wine a click can be lost, one that lands while the program still ends the last menu, or the
+// first on the main window after a menu command has shown another window.
+bool ClickUntil(HWND control, const std::function<bool()>& done) {
+    const DWORD start = GetTickCount();
+    do {
+        RECT r{};
+        GetWindowRect(control, &r);
+        ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        if (WaitFor(done, 2000)) {
+            return true;
+        }
+    } while (GetTickCount() - start < kPatientMs);
+    return false;
+}
+
+// A native click on a strip item; the popup menu it drops down, or null.
 HWND OpenStripMenu(HWND item) {
     if (!WaitFor([] { return VisibleMenu() == nullptr; }, kPatientMs)) {
         return nullptr;
     }
-    RECT r{};
-    GetWindowRect(item, &r);
     HWND menu = nullptr;
-    const DWORD start = GetTickCount();
-    do {
-        ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-        if (WaitFor([&] { return (menu = VisibleMenu()) != nullptr; }, 2000)) {
-            return menu;
-        }
-    } while (GetTickCount() - start < kPatientMs);
-    return nullptr;
+    return ClickUntil(item, [&] { return (menu = VisibleMenu()) != nullptr; }) ? menu : nullptr;
 }
 
 // The n-th item (from 1) of an open menu, by keys.
@@ -489,6 +497,57 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "[Auto Menu Optin]");
     EXPECT_EQ(lines[1], "1") << "the main switch, line 2, as the box set it";
+
+    // The display dialog through "Cau Hinh Hien Thi": its switches as saved, and "Update" closing
+    // the map column of the main list once the user clears "Bản Đồ".
+    ASSERT_NE(menu = OpenStripMenu(view), nullptr);
+    ChooseItem(menu, 3);
+    HWND display = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            display = FindOwn(info.dwProcessId, L"QuorlinForm", L"About...");
+            return display != nullptr && IsWindowVisible(display) != FALSE;
+        },
+        kPatientMs))
+        << "the display dialog";
+    HWND mapBox = ChildCaptioned(display, L"Button", Wide("Bản Đồ"_vn).c_str());
+    HWND update = ChildCaptioned(display, L"Button", L"Update");
+    ASSERT_NE(mapBox, nullptr);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(SendMessageW(ChildCaptioned(display, L"Button", Wide("Thể lực"_vn).c_str()), BM_GETCHECK, 0, 0),
+              BST_CHECKED);
+    EXPECT_EQ(SendMessageW(mapBox, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_GT(SendMessageW(list, LVM_GETCOLUMNWIDTH, 7, 0), 0) << "the map column is open";
+    EXPECT_TRUE(ClickUntil(mapBox, [&] { return SendMessageW(mapBox, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
+    EXPECT_TRUE(ClickUntil(update, [&] { return SendMessageW(list, LVM_GETCOLUMNWIDTH, 7, 0) == 0; }))
+        << "Update closes the map column";
+
+    // The fight options through "Tuy Chon Fight": Quorlin2020's dialog saves both of the
+    // character's files; Quorlin2023 has a plain window.
+    ASSERT_NE(menu = OpenStripMenu(view), nullptr);
+    ChooseItem(menu, 8);
+    const wchar_t* fightCaption = e.program == 0 ? L"Cau hinh Fight" : L"Tuy Chon Fight";
+    HWND fight = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            fight = FindOwn(info.dwProcessId, L"QuorlinForm", fightCaption);
+            return fight != nullptr && IsWindowVisible(fight) != FALSE;
+        },
+        kPatientMs))
+        << "the fight options";
+    if (e.program == 0) {
+        HWND save = ChildCaptioned(fight, L"Button", L"Save");
+        ASSERT_NE(save, nullptr);
+        const auto fightFolder = programFolder / "Save" / "Settings2";
+        EXPECT_TRUE(ClickUntil(save, [&] {
+            for (const auto& f : std::filesystem::directory_iterator(fightFolder, ignored)) {
+                if (f.path().extension() == ".autopk") {
+                    return true;
+                }
+            }
+            return false;
+        })) << "Save writes the character's fight file";
+    }
 
     ShiftKey(VK_F5);
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 3000)) << "Shift+F5 hides the window";
