@@ -7,18 +7,20 @@
 #include "automation/events/auto_dang_ky_chientruong.h"
 #include "automation/events/auto_zk3phe.h"
 #include "automation/events/fight_routines.h"
+#include "automation/main_function_dispatch.h"
 #include "automation/quests/auto_2thitnuong.h"
 #include "automation/quests/auto_chuc_nang_chinh.h"
 #include "automation/quests/auto_gia_nhap.h"
 #include "automation/schedule_dispatch.h"
 #include "automation/support/auto_pk_new.h"
+#include "automation/support/fight_mode_routines.h"
 #include "automation/support/funchotrovuotai.h"
 #include "roster/roster_context.h"
 
 namespace automation {
 
-// The combat class as the event routines reach its fights.
-class PKFightRoutines final : public events::FightRoutines {
+// The combat class as the event routines and the fight-mode dispatcher reach its fights.
+class PKFightRoutines final : public support::FightModeRoutines {
   public:
     explicit PKFightRoutines(combat::AutoPKFight& fight) : m_fight(fight) {}
     void FightZK(std::int32_t index,
@@ -43,6 +45,17 @@ class PKFightRoutines final : public events::FightRoutines {
                 std::int16_t fourth) override {
         m_fight.buffZK(index, Hwnd, hpro, fourth);
     }
+    void FightNPCZK(std::int32_t index,
+                    platform::WindowId Hwnd,
+                    platform::ProcessHandle hpro,
+                    std::string_view text,
+                    std::int32_t skill,
+                    std::int32_t sixth,
+                    std::int16_t limit,
+                    std::int16_t& mode,
+                    std::int16_t& hit) override {
+        m_fight.FightNPCZK(index, Hwnd, hpro, text, skill, sixth, limit, mode, hit);
+    }
 
   private:
     combat::AutoPKFight& m_fight;
@@ -58,9 +71,18 @@ class Automations {
           m_giaNhap([&actions = combat.Actions()] { return actions.Game(); }),
           m_zk3phe(context, combat.Roster(), combat.Actions(), m_giaNhap),
           m_dangKy2(context, combat.Actions(), m_zk3phe),
-          m_pkNew(context, combat.Roster(), combat.Actions(), combat.ObjAutoPKFight(), m_giaNhap) {
+          m_pkNew(context, combat.Roster(), combat.Actions(), combat.ObjAutoPKFight(), m_giaNhap),
+          m_hoTroVuotAi(context,
+                        combat.Roster(),
+                        combat.Actions(),
+                        m_fight,
+                        combat.ObjDotPhaoClss(),
+                        m_pkNew,
+                        m_giaNhap) {
         m_giaNhap.Wire(m_dangKy2, m_zk3phe);
         m_zk3phe.Wire(m_dangKy2, m_fight);
+        m_pkNew.Wire(m_fight, m_hoTroVuotAi, m_dangKy2);
+        m_chucNangChinh.Wire(combat.Roster(), m_mainFunctions);
         // The schedule reaches its routines here, unless the context already has its own.
         if (context.scheduleRoutines == nullptr) {
             context.scheduleRoutines = &m_schedule;
@@ -98,6 +120,7 @@ class Automations {
     support::AutoPkNew m_pkNew;
     support::Funchotrovuotai m_hoTroVuotAi;
     ScheduleDispatch m_schedule{m_giaNhap};
+    MainFunctionDispatch m_mainFunctions{m_zk3phe, m_hoTroVuotAi};
 };
 
 }  // namespace automation

@@ -109,5 +109,9 @@ std::int16_t TimNhanVatTheoChucVu(int rowCount, const RoleOfRow& roleOfRow, std:
 
 // The main window's two-second step: (20, r) = the holder of role r, for r = 1..4.
 void CapNhatChiSoChucVu(GlobalSettings& globals, int rowCount, const RoleOfRow& roleOfRow);
+// The main-list row of the first holder of role r as that step left it; 0 when nobody holds it.
+inline std::int32_t ChiSoChucVu(const GlobalSettings& globals, std::uint8_t role) {
+    return globals.BangCauHinh.Get(20, role);
+}
 
 }  // namespace settings

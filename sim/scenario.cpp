@@ -436,6 +436,7 @@ bool ApplyLine(Scenario& s, const Line& line, std::string& error) {
         r.Number("party", c.party);
         r.Pair("skill1", c.skill1Low, c.skill1High);
         r.Number("hook", c.hookId);
+        r.Number("rank", c.rank);
         r.Pair("skill2", c.skill2Low, c.skill2High);
         r.Number("v3680", c.value3680);
         r.Number("limit52c0", c.limit52C0);

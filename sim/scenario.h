@@ -36,6 +36,7 @@ struct SimCharacter {
     std::int32_t value3680 = 0;  // compared before command 37
     std::int32_t limit52C0 = 0;  // its limit
     std::int32_t hookId = 0;     // +4 of its own object, the id a cast on itself takes
+    std::uint16_t rank = 0;      // the 16-bit value at +12392 of the second block
 };
 
 struct SimObject {
@@ -192,7 +193,7 @@ struct ParsedScenario {
 //   character name="Tiêu*Hero " server=3 servername="Lâm Tuyền" hp=1200 maxhp=1500 mp=300 maxmp=800
 //             stamina=90 maxstamina=100 map=100 x=1000 y=2000 anchorx=990 anchory=1990 state=2
 //             route=0x7150100 pk=300 mounted=1 title="..." body=2 fight=1 party=1
-//             skill1=low,high skill2=low,high v3680=5 limit52c0=9 hook=500
+//             skill1=low,high skill2=low,high v3680=5 limit52c0=9 hook=500 rank=10001
 //   object slot=8 name="Quái" id=4242 hook=77 kind=0 class=0 state=0 x=1010 y=2010 x1=5 y1=6 pk=0
 //          v128=0 v176=0 lister=0 v3=0 v3680=0 rank=0 state32=5 v524=2
 //   item cell=0 place=2 index=3 first=0 second=0 name="..." id=9 count=1 longname="..." v24=0

@@ -215,6 +215,7 @@ void SimClient::LayOutCharacter() {
     PutByteField(a.blockNVVabo + t.OffTrangThai, c.state);
     Put8(a.blockNVVabo + t.OffLoaiDoiTuong, game::kPlayerClass);  // read as a byte and as a Long
     PutByteField(a.blockNVVabo + t.OffTrenNgua, c.mounted);       // mirrored for readers of either block
+    Put16(a.blockNVVabo + game::kObjRank, c.rank);
     Put32(a.blockNV + game::kObjHookId, static_cast<std::uint32_t>(c.hookId));
 
     // The stats block K, and the party chain hanging from K + 20.
@@ -801,6 +802,11 @@ void SimClient::SetSkill2(std::int32_t low, std::int32_t high) {
     m_scenario.character.skill2High = high;
     Put32(m_addresses.skill2 + 204, static_cast<std::uint32_t>(low));
     Put32(m_addresses.skill2 + 236, static_cast<std::uint32_t>(high));
+}
+
+void SimClient::SetRank(std::uint16_t rank) {
+    m_scenario.character.rank = rank;
+    Put16(m_addresses.blockNVVabo + game::kObjRank, rank);
 }
 
 void SimClient::SetParty(std::uint8_t party) {

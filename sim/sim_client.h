@@ -95,6 +95,7 @@ class SimClient {
     void SetPk(std::int32_t pk);
     void SetMounted(std::uint8_t mounted);
     void SetParty(std::uint8_t party);
+    void SetRank(std::uint16_t rank);       // the second block's value at +12392
     void SetFightByte(std::uint8_t value);  // the counter byte of the second block
     // The skill on the right skill slot: its id (low half) and level (high half).
     void SetSkill2(std::int32_t low, std::int32_t high);

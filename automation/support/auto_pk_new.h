@@ -1,8 +1,8 @@
 // AutoPkNew: party support among the characters of this program, farming and the fight-mode
 // dispatcher. Stateless: every call reads the character through the roster and its own client.
-// Its members stand in the dispatcher's slot order: the party buffing, the key-character
-// routines and the protection of one character, then the two casting primitives, through which
-// every heal, mana gift, buff and revive goes, and the PK heal and revive.
+// Its members stand in slot order: the fight-mode dispatcher, the party buffing, the
+// key-character routines and the protection of one character, then the two casting primitives,
+// through which every heal, mana gift, buff and revive goes, and the PK heal and revive.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,17 @@
 #include <string_view>
 
 #include "automation/combat/auto_pk_fight.h"
+#include "automation/events/auto_dang_ky2.h"
 #include "automation/events/quest_routines.h"
+#include "automation/support/fight_mode_routines.h"
 #include "automation/support/support_kinds.h"
 #include "platform/types.h"
 #include "roster/game_action_access.h"
 #include "roster/so2game_list.h"
 
 namespace automation::support {
+
+class Funchotrovuotai;
 
 class AutoPkNew {
   public:
@@ -31,6 +35,22 @@ class AutoPkNew {
     AutoPkNew(const AutoPkNew&) = delete;
     AutoPkNew& operator=(const AutoPkNew&) = delete;
     virtual ~AutoPkNew() = default;
+
+    // The neighbours the fight-mode dispatcher calls, built after this class. Until wired it
+    // does nothing.
+    void Wire(FightModeRoutines& fight, Funchotrovuotai& dungeon, events::AutoDangKy2& dangKy2) {
+        m_fightModes = &fight;
+        m_dungeon = &dungeon;
+        m_dangKy2 = &dangKy2;
+    }
+
+    // The fight-mode dispatcher: one tick of the character's fight mode comboAutoPK. Modes 0 to 4
+    // fight with the left, right, preset or own skill; the others call one support, protection,
+    // follow, farming or dungeon routine. Nothing while enable or chkAutoFight is 0.
+    void AutoHotroPK(std::int32_t index,
+                     platform::WindowId Hwnd,
+                     platform::ProcessHandle hpro,
+                     std::uint8_t enable);
 
     // Serves the first main-list row, from the top, that asks for the support kind cachbuff
     // (1 to 8) and needs it, within sight; casts on the kind's period. A row whose client shows no
@@ -114,6 +134,13 @@ class AutoPkNew {
     virtual void NMKHoiSinhPK(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
 
   private:
+    // The fight body of modes 0 to 4.
+    void FightBody(roster::So2game& record,
+                   std::int32_t index,
+                   platform::WindowId Hwnd,
+                   platform::ProcessHandle hpro,
+                   std::uint8_t mode);
+
     // Which objects a mode of the primitives takes.
     struct SkillSearch {
         bool dead = false;    // state byte 5, else any other
@@ -194,6 +221,9 @@ class AutoPkNew {
     roster::GameActionAccess& m_actions;
     combat::AutoPKFight& m_pkFight;
     events::QuestRoutines& m_quests;
+    FightModeRoutines* m_fightModes = nullptr;
+    Funchotrovuotai* m_dungeon = nullptr;
+    events::AutoDangKy2* m_dangKy2 = nullptr;
 };
 
 }  // namespace automation::support

@@ -27,7 +27,8 @@ inline std::uint32_t RouteCode(std::string_view abbreviation) {
 }
 
 // "dismount", "cast 46.7@77" (skill id.level at a target id), "point 1084.9@1100,1000",
-// "walk 1100,1000", "travel 1100,1000 map 100", "click 77", or the command's code.
+// "walk 1100,1000", "travel 1100,1000 map 100", "click 77", "choose 2" (a dialog option),
+// "party", "card 3", or the command's code.
 inline std::string Describe(const sim::HookCall& call) {
     using gameaccess::MaHook;
     const auto arg = [&](MaHook code) { return call.ArgOr0(static_cast<std::uint32_t>(code)); };
@@ -50,6 +51,12 @@ inline std::string Describe(const sim::HookCall& call) {
             return "travel " + point() + " map " + std::to_string(arg(MaHook::Arg29));
         case MaHook::ClickDoiTuong:
             return "click " + std::to_string(arg(MaHook::Arg2));
+        case MaHook::CallChonDongMenu:
+            return "choose " + std::to_string(arg(MaHook::Arg29) + 1);  // the option, 1-based
+        case MaHook::TaoDoi:
+            return "party";
+        case MaHook::CallLatBai:
+            return "card " + std::to_string(arg(MaHook::Arg2) >> 16);
         default:
             return "code " + std::to_string(static_cast<std::uint32_t>(call.code));
     }

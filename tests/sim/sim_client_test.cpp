@@ -84,7 +84,7 @@ TEST(Scenario, RecordsOfEveryKind) {
 
 TEST(Scenario, NumbersAtTheEdgesOfTheirFieldsParse) {
     const auto s = Parse(
-        "character hp=-2147483648 maxhp=2147483647 state=255 skill2=-2147483648,0x7FFFFFFF\n"
+        "character hp=-2147483648 maxhp=2147483647 state=255 skill2=-2147483648,0x7FFFFFFF rank=10001\n"
         "static entry=DiaChiCoHoiSinh value=0xFFFFFFFF\n"
         "object slot=2048 rank=65535 x=-0x10\n");
     EXPECT_EQ(s.character.hp, std::numeric_limits<std::int32_t>::min());
@@ -92,6 +92,7 @@ TEST(Scenario, NumbersAtTheEdgesOfTheirFieldsParse) {
     EXPECT_EQ(s.character.state, 255);
     EXPECT_EQ(s.character.skill2Low, std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(s.character.skill2High, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(s.character.rank, 10001);
     EXPECT_EQ(s.statics[0].value, 0xFFFFFFFFu);
     ASSERT_EQ(s.objects.size(), 1u);
     EXPECT_EQ(s.objects[0].rank, 65535);
