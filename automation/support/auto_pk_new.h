@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "automation/events/quest_routines.h"
 #include "automation/support/fight_mode_routines.h"
 #include "automation/support/support_kinds.h"
+#include "core/game_text.h"
+#include "gameaccess/nearest.h"
 #include "platform/types.h"
 #include "roster/game_action_access.h"
 #include "roster/so2game_list.h"
@@ -36,8 +39,9 @@ class AutoPkNew {
     AutoPkNew& operator=(const AutoPkNew&) = delete;
     virtual ~AutoPkNew() = default;
 
-    // The neighbours the fight-mode dispatcher calls, built after this class. Until wired it
-    // does nothing.
+    // The neighbours the fight-mode dispatcher calls, built after this class. Until wired the
+    // dispatcher does nothing, the farm, follow and own-care routines fight and buff through the
+    // combat class itself, and a follower takes no random step.
     void Wire(FightModeRoutines& fight, Funchotrovuotai& dungeon, events::AutoDangKy2& dangKy2) {
         m_fightModes = &fight;
         m_dungeon = &dungeon;
@@ -52,6 +56,62 @@ class AutoPkNew {
                      platform::ProcessHandle hpro,
                      std::uint8_t enable);
 
+    // Sends the character back to its own farm spot every 10000 ms while the spot is set.
+    virtual void AutoFarmQuaiDongHai2(std::int32_t index,
+                                      platform::WindowId Hwnd,
+                                      platform::ProcessHandle hpro,
+                                      std::uint8_t cachbuff);
+    // Farms at, or only walks to, one of the four spots on map 103 chosen by intquaiDH; sets the
+    // pick-up settings the farm needs.
+    virtual void AutoFarmQuaiDongHai(std::int32_t index,
+                                     platform::WindowId Hwnd,
+                                     platform::ProcessHandle hpro,
+                                     std::uint8_t cachbuff);
+    // Fights inside the box around (toadoX, toadoy) on MapID; outside it walks back, fighting on
+    // the way within a window of the away clock.
+    virtual void FarmNTDH(std::int32_t index,
+                          platform::WindowId Hwnd,
+                          platform::ProcessHandle hpro,
+                          std::int32_t MapID,
+                          std::int32_t toadoX,
+                          std::int32_t toadoy,
+                          std::uint8_t cachbuff);
+    // Sends the character to (toadoXga, toadoYga) on txtmap every 3000 ms.
+    virtual void AutoBotNgoaithanh(std::int32_t index,
+                                   platform::WindowId Hwnd,
+                                   platform::ProcessHandle hpro,
+                                   std::uint8_t cachbuff);
+    // Farms at the character's own spot unless cbdanquaingoaithanh says otherwise.
+    virtual void AutoFarmQuaiNgoaiThanh(std::int32_t index,
+                                        platform::WindowId Hwnd,
+                                        platform::ProcessHandle hpro,
+                                        std::uint8_t cachbuff);
+    // FarmNTDH's farm with its own box, periods and window, judged by the refreshed position.
+    virtual void AutoFarmQuaiNgoaiThanhToDo(std::int32_t index,
+                                            platform::WindowId Hwnd,
+                                            platform::ProcessHandle hpro,
+                                            std::int32_t toadoX,
+                                            std::int32_t toadoy,
+                                            std::int32_t toadoMap,
+                                            std::uint8_t cachbuff);
+    // Keeps up with roster entry doituongid: way 1 walks to it, way 2 fights near it while it is
+    // in sight; out of sight the follower travels to its live position.
+    virtual void Followdoituong(std::int32_t index,
+                                platform::WindowId Hwnd,
+                                platform::ProcessHandle hpro,
+                                std::int32_t doituongid,
+                                std::uint8_t cachthuc);
+    // Dungeon support of a CS supporter: its own care, then each listed character in turn.
+    virtual void CSHotrovuotaiNew(std::int32_t index,
+                                  platform::WindowId Hwnd,
+                                  platform::ProcessHandle hpro,
+                                  std::uint8_t cachbuff);
+    // Dungeon support of an NMK supporter: its own care, the eight kinds of party support, and
+    // the extra buff on the key character when chosen.
+    virtual void NMKHotrovuotaiNew(std::int32_t index,
+                                   platform::WindowId Hwnd,
+                                   platform::ProcessHandle hpro,
+                                   std::uint8_t cachbuff);
     // Serves the first main-list row, from the top, that asks for the support kind cachbuff
     // (1 to 8) and needs it, within sight; casts on the kind's period. A row whose client shows no
     // character ends the pass.
@@ -59,6 +119,12 @@ class AutoPkNew {
                                        platform::WindowId Hwnd,
                                        platform::ProcessHandle hpro,
                                        std::uint8_t cachbuff);
+    // The rear-camp cycle: Lưu thủy and Bất diệt, then Nội công and Ngoại công, then a closing
+    // phase, all at the own position, with Liên Hoa for each nearby player once per cycle.
+    virtual void NMKbuffhaudoanh(std::int32_t index,
+                                 platform::WindowId Hwnd,
+                                 platform::ProcessHandle hpro,
+                                 std::uint8_t cachbuff);
     // Keep with the key character (roster index doituongid): travel to it across maps, walk or
     // travel toward it on its map, and hand over to the school's protection once it is in sight.
     virtual void NMKbaovechukey(std::int32_t index,
@@ -79,6 +145,13 @@ class AutoPkNew {
                                platform::WindowId Hwnd,
                                platform::ProcessHandle hpro,
                                std::int32_t doituongid);
+    // Casts the point skill every 500 ms onto roster entry doituongid's point on the same map
+    // (kieuquay 0) or onto the own point (kieuquay 1).
+    virtual void TYVTquayquanhdoituong(std::int32_t index,
+                                       platform::WindowId Hwnd,
+                                       platform::ProcessHandle hpro,
+                                       std::int32_t doituongid,
+                                       std::int32_t kieuquay);
     // Keeps the gu buff the target chose on it; walks to the target when nothing was due.
     virtual void CSbaovedoituong(std::int32_t index,
                                  platform::WindowId Hwnd,
@@ -104,6 +177,17 @@ class AutoPkNew {
                                     platform::ProcessHandle hpro,
                                     std::int32_t doituongid,
                                     std::int32_t kieubaove);
+    // The own school buffs, then a self-heal and self-mana by the own support options.
+    virtual void NMKbuffmine(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    virtual void NMKbuffDonThe(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    virtual void NMKbuffNhom(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // Yêu cổ on the nearest other player of the own PK class within 500, after the key 5; walks
+    // toward such a player when none is that near.
+    virtual void CSyeucopk(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // Liên Hoa on the nearest other player of the own PK class not yet served, and notes its name.
+    virtual void NMKTTDall(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    virtual void CSbuffmine(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    virtual void NMKbuffNgoai(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
 
     // Mode 0: casts maskill at (toadoX, toadoy) pushed 500 further from the character along the
     // axis of the larger difference (Y on a tie). Modes 1, 4, 6, 7: as UseSKillZKPK over every
@@ -213,6 +297,37 @@ class AutoPkNew {
     // Keep near: walks toward (x, y) unless the supporter stands inside the square of its own
     // khoangcachchukey around it or is busy.
     void KeepNear(const Supporter& s, roster::So2game& own, std::int32_t x, std::int32_t y);
+
+    // The players of the own PK class CSyeucopk and NMKTTDall choose among: the nearest, and the
+    // point of the last in table order. served: a name that does not qualify besides.
+    struct NearestPlayer {
+        gameaccess::Nearest nearest;
+        core::GameText name;  // of the held one, raw
+        std::int32_t lastX = 0;
+        std::int32_t lastY = 0;
+    };
+    NearestPlayer NearestOwnSide(const roster::So2game& own,
+                                 const gameaccess::GameClient& c,
+                                 const std::function<bool(std::string_view)>& served);
+    // The farm at a spot of FarmNTDH and AutoFarmQuaiNgoaiThanhToDo.
+    struct FarmSpot;
+    void Farm(const FarmSpot& how,
+              std::int32_t index,
+              platform::WindowId Hwnd,
+              platform::ProcessHandle hpro,
+              std::int32_t MapID,
+              std::int32_t toadoX,
+              std::int32_t toadoy);
+    // The own school buffs (buffZK with 0), through the wired fights.
+    void OwnBuffs(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // FightZKNew when byTable and the character fights by its own skill table, else FightZK; no
+    // name, route 0, search mode 1: the nearest monsters.
+    void FightNear(roster::So2game& own,
+                   std::int32_t index,
+                   platform::WindowId Hwnd,
+                   platform::ProcessHandle hpro,
+                   bool byTable);
+    void CastAtOwnPoint(roster::So2game& own, platform::WindowId Hwnd, std::int32_t word);
 
     gameaccess::GameAccess Game() { return m_actions.Game(); }
 

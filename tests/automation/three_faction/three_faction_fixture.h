@@ -7,46 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "automation/events/fight_routines.h"
 #include "gameaccess/character_readers.h"
 #include "gameaccess/inventory_actions.h"
 #include "settings/global_tables.h"
 #include "settings/records.h"
+#include "tests/automation/recording_fight.h"
 #include "tests/automation/travel/travel_fixture.h"
 
 namespace threefactiontest {
 
-// Records each fight call as "FightZK <name> <route> <mode>", "FightZKNew ..." or "buff <fourth>".
-class RecordingFight final : public automation::events::FightRoutines {
-  public:
-    void FightZK(std::int32_t,
-                 platform::WindowId,
-                 platform::ProcessHandle,
-                 std::string_view S,
-                 std::int16_t route,
-                 std::int16_t searchMode) override {
-        Add("FightZK", S, route, searchMode);
-    }
-    void FightZKNew(std::int32_t,
-                    platform::WindowId,
-                    platform::ProcessHandle,
-                    std::string_view S,
-                    std::int16_t route,
-                    std::int16_t searchMode) override {
-        Add("FightZKNew", S, route, searchMode);
-    }
-    void buffZK(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int16_t fourth) override {
-        calls.push_back("buff " + std::to_string(fourth));
-    }
-
-    std::vector<std::string> calls;
-
-  private:
-    void Add(const char* what, std::string_view name, std::int16_t route, std::int16_t mode) {
-        calls.push_back(std::string(what) + " '" + core::tcvn3::ToUtf8(name) + "' " + std::to_string(route) +
-                        " " + std::to_string(mode));
-    }
-};
+using fighttest::RecordingFight;
 
 class ThreeFactionFixture : public traveltest::TravelFixture {
   protected:

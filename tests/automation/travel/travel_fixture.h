@@ -14,26 +14,13 @@
 #include <vector>
 
 #include "automation/automations.h"
-#include "core/random.h"
 #include "core/tcvn3.h"
 #include "tests/automation/combat_fixture.h"
+#include "tests/automation/scripted_random.h"
 
 namespace traveltest {
 
-// Gives the fractions it was handed, in order (0 once they run out), and counts the reseeds.
-class ScriptedRandom final : public core::Random {
-  public:
-    void Randomize(std::uint64_t seed) override {
-        ++reseeds;
-        lastSeed = seed;
-    }
-    double Rnd() override { return next < fractions.size() ? fractions[next++] : 0.0; }
-
-    std::vector<double> fractions;
-    std::size_t next = 0;
-    int reseeds = 0;
-    std::uint64_t lastSeed = 0;
-};
+using testrandom::ScriptedRandom;
 
 // One hook command as the trail shows it: "move 48134,92263@100", "walk x,y", "talk 1001",
 // "choose 1", "say <text>".
