@@ -161,7 +161,8 @@ TEST_P(CircleFollowTest, FollowsAMemberAcrossMapsAndFightsOnceItIsInSight) {
     Client(1).SetMap(200, 5000, 6000);
     world->Sync();
     Refresh();
-    const auto lines = Seconds(0, 30, [&] { pk->Followdoituong(Index(0), W(0), P(0), Index(1), 2); }, 1000);
+    const auto lines = Seconds(
+        0, 30, [&] { pk->Followdoituong(Index(0), W(0), P(0), Index(1), 2); }, 1000);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "5000 travel 5000,6000 map 200");
     EXPECT_EQ(gameaccess::DocMapHienTai(context->Client(P(0))), 200);

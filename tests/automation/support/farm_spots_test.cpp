@@ -45,7 +45,7 @@ TEST_P(FarmSpotsTest, InsideTheBoxTheFarmBuffsAndFightsTheEdgeIncluded) {
         std::int32_t dx, dy;
         bool inside;
     };
-    const std::vector<Case> cases = {{0, 0, true},    {340, 340, true},   {-340, -340, true}, {341, 0, false},
+    const std::vector<Case> cases = {{0, 0, true},     {340, 340, true},  {-340, -340, true}, {341, 0, false},
                                      {0, -341, false}, {340, 341, false}, {-341, 340, false}};
     for (const bool ntdh : {true, false}) {
         const std::int32_t box = ntdh ? 340 : 1500;  // what each makes of an unset half-width
@@ -123,7 +123,9 @@ TEST_P(FarmSpotsTest, OffTheMapTheFarmTravelsThereOnItsPeriodAndKeepsItsClock) {
         Start();
         F().timedichuyenht1 = 5000;
         const std::int32_t period = ntdh ? 4000 : 5000;
-        const auto call = [&](std::int32_t t) { return ntdh ? Ntdh(t, 200, 3000, 4000) : ToDo(t, 200, 3000, 4000); };
+        const auto call = [&](std::int32_t t) {
+            return ntdh ? Ntdh(t, 200, 3000, 4000) : ToDo(t, 200, 3000, 4000);
+        };
         EXPECT_EQ(call(period * 3), Lines{Travel(3000, 4000, 200)});
         EXPECT_EQ(call(period * 3 + 1000), Lines{});
         EXPECT_EQ(Journal(), Lines{});
@@ -141,7 +143,8 @@ TEST_P(FarmSpotsTest, APositionThatReadsZeroStopsAndFarPointsStayOutside) {
         // A spot at the far end of the Long, on the character's map: outside, and walked to.
         constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
         Start(std::numeric_limits<std::int32_t>::max(), 1000);
-        EXPECT_EQ(ntdh ? Ntdh(0, 100, kLeast, 1000) : ToDo(0, 100, kLeast, 1000), Lines{Travel(kLeast, 1000, 100)});
+        EXPECT_EQ(ntdh ? Ntdh(0, 100, kLeast, 1000) : ToDo(0, 100, kLeast, 1000),
+                  Lines{Travel(kLeast, 1000, 100)});
         EXPECT_EQ(Journal(), Lines{});
     }
 }
@@ -162,9 +165,10 @@ TEST_P(FarmSpotsTest, DongHaiFarmsAtTheEvenChoicesAndOnlyWalksToTheOddOnes) {
         bool farms;
     };
     const std::vector<Case> cases = {
-        {0, 59119, 108511, true}, {1, 59119, 108511, false}, {2, 59154, 109554, true}, {3, 59154, 109554, false},
-        {4, 58881, 109326, true}, {5, 58881, 109326, false}, {6, 59456, 108762, true}, {7, 59456, 108762, false},
-        {8, 0, 0, false},         {-1, 0, 0, false},
+        {0, 59119, 108511, true},  {1, 59119, 108511, false}, {2, 59154, 109554, true},
+        {3, 59154, 109554, false}, {4, 58881, 109326, true},  {5, 58881, 109326, false},
+        {6, 59456, 108762, true},  {7, 59456, 108762, false}, {8, 0, 0, false},
+        {-1, 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -204,7 +208,8 @@ TEST_P(FarmSpotsTest, TheOwnSpotTheOuterMapPointAndTheOuterMapFarm) {
     };
     EXPECT_EQ(home(20000), Lines{Travel(2000, 3000, 150)});
     EXPECT_EQ(home(15000), Lines{});
-    for (settings::Long settings::Fun2ZK::*unset : {&settings::Fun2ZK::txttoadoX, &settings::Fun2ZK::txttoadoy}) {
+    for (settings::Long settings::Fun2ZK::*unset :
+         {&settings::Fun2ZK::txttoadoX, &settings::Fun2ZK::txttoadoy}) {
         Start();
         Z().txtmap = 150;
         Z().txttoadoX = 2000;

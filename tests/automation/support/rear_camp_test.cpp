@@ -117,7 +117,7 @@ TEST_P(RearCampTest, PhasesAAndBWaitForAnIdleCharacterAndOtherWaysOnlyKeepTheClo
     EXPECT_EQ(F().danhsachbuffttd, "");
     // Off the 500 ms period a phase calls NMKTTDall alone.
     Start();
-    EXPECT_EQ(Camp(1200), Lines{"dismount", CastOn(81, 4, 1)});
+    EXPECT_EQ(Camp(1200), (Lines{"dismount", CastOn(81, 4, 1)}));
 }
 
 TEST_P(RearCampTest, ACycleShorterThanItsPhasesResetsInPhaseB) {
@@ -142,13 +142,14 @@ TEST_P(RearCampTest, LengthsAndClocksAtTheEdgeOfTheLongNeitherWrapNorStop) {
     EXPECT_EQ(Camp(1000), Lines{});
     EXPECT_EQ(Journal(), Lines{});
     EXPECT_EQ(F().timebuffhaudoanh, kMost - 500);
-    // Phases as long as the Long can hold: phase A, summed without wrapping.
+    // Phases as long as the Long can hold: phase A, summed without wrapping; within the last
+    // 5000 ms of the cycle the list is emptied.
     Start();
     F().nmktxthaudoanh1 = kMost;
     F().nmktxthaudoanh2 = kMost;
     F().nmktxthaudoanh3 = kMost;
     F().timebuffhaudoanh = kMost - 2000;
-    EXPECT_EQ(Step(1000), "A+");
+    EXPECT_EQ(Step(1000), "A+e");
     EXPECT_EQ(F().timebuffhaudoanh, kMost - 1000);
     // A cycle of the least Long: the list is emptied and the clock set back on every call.
     Start();
