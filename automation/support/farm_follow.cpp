@@ -77,9 +77,9 @@ void AutoPkNew::FightNear(roster::So2game& own,
                           platform::ProcessHandle hpro,
                           bool byTable) {
     const bool table = byTable && own.PK2new().chksa == 1;
-    if (m_fights != nullptr) {
-        table ? m_fights->FightZKNew(index, Hwnd, hpro, "", kRoute, kNearMonsters)
-              : m_fights->FightZK(index, Hwnd, hpro, "", kRoute, kNearMonsters);
+    if (m_fightModes != nullptr) {
+        table ? m_fightModes->FightZKNew(index, Hwnd, hpro, "", kRoute, kNearMonsters)
+              : m_fightModes->FightZK(index, Hwnd, hpro, "", kRoute, kNearMonsters);
     } else {
         table ? m_pkFight.FightZKNew(index, Hwnd, hpro, "", kRoute, kNearMonsters)
               : m_pkFight.FightZK(index, Hwnd, hpro, "", kRoute, kNearMonsters);

@@ -79,8 +79,8 @@ std::int32_t AsBlock(const gameaccess::MaybeAddress& address) {
 }  // namespace
 
 void AutoPkNew::OwnBuffs(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro) {
-    if (m_fights != nullptr) {
-        m_fights->buffZK(index, Hwnd, hpro, 0);
+    if (m_fightModes != nullptr) {
+        m_fightModes->buffZK(index, Hwnd, hpro, 0);
     } else {
         m_pkFight.buffZK(index, Hwnd, hpro, 0);
     }
