@@ -83,6 +83,7 @@ class Automations {
         m_zk3phe.Wire(m_dangKy2, m_fight);
         m_pkNew.Wire(m_fight, m_hoTroVuotAi, m_dangKy2);
         m_chucNangChinh.Wire(combat.Roster(), m_mainFunctions);
+        m_dangKy2.Wire(m_fight, m_giaNhap, m_giaNhap);
         // The schedule reaches its routines here, unless the context already has its own.
         if (context.scheduleRoutines == nullptr) {
             context.scheduleRoutines = &m_schedule;
@@ -119,7 +120,7 @@ class Automations {
     quests::Auto2thitnuong m_2thitnuong;
     support::AutoPkNew m_pkNew;
     support::Funchotrovuotai m_hoTroVuotAi;
-    ScheduleDispatch m_schedule{m_giaNhap};
+    ScheduleDispatch m_schedule{m_dangKy2, m_giaNhap};
     MainFunctionDispatch m_mainFunctions{m_zk3phe, m_hoTroVuotAi};
 };
 

@@ -1,7 +1,7 @@
 // The routines the time-of-day schedule starts, reached through the one instance of each class.
-// The event-registration routines it names are not built yet, so their codes do nothing.
 #pragma once
 
+#include "automation/events/auto_dang_ky2.h"
 #include "automation/quests/auto_gia_nhap.h"
 #include "roster/schedule_routines.h"
 
@@ -9,14 +9,39 @@ namespace automation {
 
 class ScheduleDispatch final : public roster::ScheduleRoutines {
   public:
-    explicit ScheduleDispatch(quests::AutoGiaNhap& giaNhap) : m_giaNhap(giaNhap) {}
+    ScheduleDispatch(events::AutoDangKy2& dangKy2, quests::AutoGiaNhap& giaNhap)
+        : m_dangKy2(dangKy2), m_giaNhap(giaNhap) {}
 
-    void AutoTreoTMTNgoai(std::int32_t, platform::WindowId, platform::ProcessHandle, std::uint8_t) override {}
-    void AutoDangKyAnOan(std::int32_t, platform::WindowId, platform::ProcessHandle, std::uint8_t) override {}
-    void NhanThuongLSV(std::int16_t, platform::WindowId, platform::ProcessHandle, std::uint8_t) override {}
-    void AutoLSVSuper(std::int32_t, platform::WindowId, platform::ProcessHandle, std::uint8_t) override {}
-    void AutoDangKyLSV3(std::int32_t, platform::WindowId, platform::ProcessHandle) override {}
-    void AutoDangKyTYVo(std::int32_t, platform::WindowId, platform::ProcessHandle) override {}
+    void AutoTreoTMTNgoai(std::int32_t index,
+                          platform::WindowId Hwnd,
+                          platform::ProcessHandle hpro,
+                          std::uint8_t variant) override {
+        m_dangKy2.AutoTreoTMTNgoai(index, Hwnd, hpro, variant);
+    }
+    void AutoDangKyAnOan(std::int32_t index,
+                         platform::WindowId Hwnd,
+                         platform::ProcessHandle hpro,
+                         std::uint8_t variant) override {
+        m_dangKy2.AutoDangKyAnOan(index, Hwnd, hpro, variant);
+    }
+    void NhanThuongLSV(std::int16_t index,
+                       platform::WindowId Hwnd,
+                       platform::ProcessHandle hpro,
+                       std::uint8_t kieunhan) override {
+        m_dangKy2.NhanThuongLSV(index, Hwnd, hpro, kieunhan);
+    }
+    void AutoLSVSuper(std::int32_t index,
+                      platform::WindowId Hwnd,
+                      platform::ProcessHandle hpro,
+                      std::uint8_t KIEU) override {
+        m_dangKy2.AutoLSVSuper(index, Hwnd, hpro, KIEU);
+    }
+    void AutoDangKyLSV3(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro) override {
+        m_dangKy2.AutoDangKyLSV3(index, Hwnd, hpro);
+    }
+    void AutoDangKyTYVo(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro) override {
+        m_dangKy2.AutoDangKyTYVo(index, Hwnd, hpro);
+    }
 
     void AutoDiChuyenZK(std::int32_t index,
                         platform::WindowId Hwnd,
@@ -26,6 +51,7 @@ class ScheduleDispatch final : public roster::ScheduleRoutines {
     }
 
   private:
+    events::AutoDangKy2& m_dangKy2;
     quests::AutoGiaNhap& m_giaNhap;
 };
 

@@ -29,6 +29,7 @@ using RemoteAddress = std::uint64_t;
 // Window messages the system posts (the Windows numbering, which the game client understands).
 namespace msg {
 inline constexpr std::uint32_t kNull = 0x0000;
+inline constexpr std::uint32_t kDestroy = 0x0002;
 inline constexpr std::uint32_t kKeyDown = 0x0100;
 inline constexpr std::uint32_t kKeyUp = 0x0101;
 inline constexpr std::uint32_t kChar = 0x0102;

@@ -95,6 +95,9 @@ struct GlobalSettings {
     // spot step puts its own values in place of 0.
     std::int32_t ThoiGianThuThapKinhThu = 0;
     std::int32_t ThoiGianDiLaiKinhThu = 0;
+    // The tournament stop switch (1 = on: no registration once ten rounds are counted). Off at
+    // start and not saved with the settings.
+    std::uint8_t CheckTyvostop = 0;
 };
 
 // Stores the start-up defaults of the three tables. Reads no file, cannot fail.

@@ -143,6 +143,9 @@ void HookComponent::Carry(SimClient& client, const HookCall& call) {
             return;
         case MaHook::CallChayScript:
             m_scripts.push_back(call.text);
+            Fire(client, [&](const SimEffect& e) {
+                return e.trigger == SimTrigger::Script && e.script == call.text;
+            });
             return;
         case MaHook::CallSkillDoiTuong:
             // A listed buff cast on the character itself: the game raises its flag.

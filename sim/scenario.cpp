@@ -330,6 +330,7 @@ bool ApplyEffect(Scenario& s, const Line& line, std::string& error) {
     r.Optional("talk", talk);
     r.Optional("time", time);
     r.Text("use", e.item);
+    r.Text("script", e.script);
     r.Number("after", e.after);
     r.Word("open", e.open);
     r.Number("close", close);
@@ -366,8 +367,12 @@ bool ApplyEffect(Scenario& s, const Line& line, std::string& error) {
         ++triggers;
         e.trigger = SimTrigger::Use;
     }
+    if (!e.script.empty()) {
+        ++triggers;
+        e.trigger = SimTrigger::Script;
+    }
     if (triggers != 1) {
-        error = "on needs one trigger: talk, option, use, enter or time";
+        error = "on needs one trigger: talk, option, use, enter, script or time";
         return false;
     }
     if (e.after < 0 || (time && *time < 0)) {

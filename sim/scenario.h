@@ -125,6 +125,7 @@ enum class SimTrigger {
     Use,     // a bag item named `item` is used
     Enter,   // the live position comes within `range` of (x, y) on `map`, on both axes
     Time,    // `time` ms after the client started
+    Script,  // the game script line `script` is run
 };
 
 // One effect: a trigger and what it does, each action optional. Several effects with the same
@@ -135,6 +136,7 @@ struct SimEffect {
     std::string dialog;
     std::int32_t option = 0;
     core::GameText item;
+    core::GameText script;
     std::int32_t map = 0, x = 0, y = 0, range = 0;
     std::int32_t time = 0;
     std::int32_t after = 0;  // ms between the trigger and the actions
@@ -212,7 +214,7 @@ struct ParsedScenario {
 //   view range=2500
 //   dialog id=xa6000 body="..." option="..."          (a catalogue entry, not open at start)
 //   on TRIGGER [after=MS] ACTIONS...
-//      triggers: talk=HOOK | option=ID:N | use="item" | enter=MAP:X:Y:R | time=MS
+//      triggers: talk=HOOK | option=ID:N | use="item" | enter=MAP:X:Y:R | time=MS | script="line"
 //      actions:  open=ID close=1 map=M x=X y=Y stat=ENTRY|offset=N value=V width=W
 //                text=ENTRY says="..." give="item" count=N take="item" show=HOOK hide=HOOK
 //                state=N pk=N hp=N mp=N

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "automation/events/event_steps.h"
+#include "automation/events/league_places.h"
 #include "core/checked.h"
 #include "core/tcvn3.h"
 #include "gameaccess/dialog_actions.h"
@@ -22,9 +23,6 @@ constexpr std::int32_t kMapBienKinhCoach = 808;
 constexpr std::int32_t kMapLeagueHall = 8899;
 constexpr std::int32_t kToTuyenChau = 2;  // AutoDangKy3Phe1's destination
 
-// The maps whose coachmen and envoys lead back to Tuyền Châu.
-constexpr std::array<std::int32_t, 5> kFactionMaps = {425, 6000, 6100, 6200, 6300};
-
 // Map 808: the coachman to Biện Kinh, and the two walks that keep the character by him.
 constexpr std::int32_t kCoachTalkPeriod = 4000;
 constexpr std::int32_t kCoachClickPeriod = 100;
@@ -39,25 +37,12 @@ constexpr std::int32_t kUsherPeriod = 3000;
 constexpr std::int32_t kUsherDistance = 3000;
 constexpr int kReturnCityColumn = 10, kReturnCityRow = 19;
 
-struct Region {
-    std::int32_t lowColumn, highColumn, lowRow, highRow;
-    std::int32_t x, y;  // where the walk-out goes
-};
-constexpr std::array<Region, 4> kLeagueHallRegions = {{
+constexpr std::array<places::CellRegion, 4> kLeagueHallRegions = {{
     {167, 173, 159, 163, 43107, 82986},
     {159, 166, 167, 171, 41339, 86249},
     {172, 178, 172, 177, 45750, 89977},
     {183, 190, 169, 172, 48374, 87191},
 }};
-
-bool IsFactionMap(std::int32_t map) {
-    for (const auto m : kFactionMaps) {
-        if (m == map) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -85,7 +70,7 @@ std::uint8_t AutoDangKy2::RoiKhoiBanDo(std::int32_t index,
     if (map == Map1 || map == Map2 || map == Map3 || map == MapChinh) {
         return 0;
     }
-    if (IsFactionMap(map)) {
+    if (places::IsFactionOrGateway(map)) {
         m_zk3phe.AutoDangKy3Phe1(index, Hwnd, hpro, kToTuyenChau);
         return 0;
     }

@@ -7,6 +7,7 @@
 #include "gameaccess/hook_commands.h"
 #include "gameaccess/object_readers.h"
 #include "gameaccess/object_search.h"
+#include "settings/global_tables.h"
 #include "settings/records.h"
 
 namespace automation::events {
@@ -31,6 +32,18 @@ bool TalkStep(const gameaccess::GameAccess& game,
     return gameaccess::ClickDoiTuongGanNhat(game, index, Hwnd, hpro, name, period, distance, kTalkMode);
 }
 
+bool FirstOptionShown(const gameaccess::GameAccess& game,
+                      platform::WindowId Hwnd,
+                      platform::ProcessHandle hpro,
+                      std::int16_t length) {
+    return gameaccess::MenuDangMo(game, Hwnd, hpro) &&
+           !gameaccess::DocDongMenu(game, hpro, 1, length).empty();
+}
+
+core::GameText NpcName(const gameaccess::GameAccess& game, int column, int row) {
+    return game.globals != nullptr ? game.globals->BangTenNPC.Get(column, row) : core::GameText{};
+}
+
 bool ChooseFirstOption(const gameaccess::GameAccess& game,
                        platform::WindowId Hwnd,
                        platform::ProcessHandle hpro) {
@@ -52,6 +65,17 @@ std::int32_t LiveX(const gameaccess::GameAccess& game, platform::ProcessHandle h
 std::int32_t LiveY(const gameaccess::GameAccess& game, platform::ProcessHandle hpro) {
     const auto client = game.Client(hpro);
     return gameaccess::DocToaDoYDoiTuong(client, gameaccess::DocBlockNVVabo(client));
+}
+
+bool AdvanceCombatClock(std::int32_t& clock, std::int32_t interval) {
+    constexpr std::int32_t kLimit = 50000;
+    constexpr std::int32_t kLow1 = 16000, kHigh1 = 26000;
+    constexpr std::int32_t kLow2 = 40000, kHigh2 = 50000;
+    clock = core::Add32(clock, interval).value_or(clock);
+    if (clock > kLimit) {
+        clock = 0;
+    }
+    return (clock > kLow1 && clock < kHigh1) || (clock > kLow2 && clock < kHigh2);
 }
 
 std::int32_t Cell(std::int32_t coordinate, std::int32_t size) {

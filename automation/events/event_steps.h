@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/game_text.h"
 #include "gameaccess/game_access.h"
 
 namespace automation::events {
@@ -24,6 +25,15 @@ bool TalkStep(const gameaccess::GameAccess& game,
               std::int32_t period,
               std::int32_t distance);
 
+// True when a dialog is open and its first option's text (`length` bytes) is not empty.
+bool FirstOptionShown(const gameaccess::GameAccess& game,
+                      platform::WindowId Hwnd,
+                      platform::ProcessHandle hpro,
+                      std::int16_t length = 50);
+
+// The name at BangTenNPC (column, row); empty without the global tables.
+core::GameText NpcName(const gameaccess::GameAccess& game, int column, int row);
+
 // Chooses the open dialog's first option when its text (50 bytes) is not empty; True when chosen.
 bool ChooseFirstOption(const gameaccess::GameAccess& game,
                        platform::WindowId Hwnd,
@@ -35,6 +45,11 @@ void Status(const gameaccess::GameAccess& game, platform::WindowId Hwnd, std::st
 // The live position of the character's own object (its second block); 0 where a read fails.
 std::int32_t LiveX(const gameaccess::GameAccess& game, platform::ProcessHandle hpro);
 std::int32_t LiveY(const gameaccess::GameAccess& game, platform::ProcessHandle hpro);
+
+// The single-combat area's clock: adds the timer interval (keeping the value where the add would
+// overflow) and starts over once past 50000; true while it stands in one of the two random-walk
+// windows (16000..26000 and 40000..50000, bounds excluded).
+bool AdvanceCombatClock(std::int32_t& clock, std::int32_t interval);
 
 // The map cell of a world coordinate: coordinate / size, rounded halves to even (columns 256,
 // rows 512).

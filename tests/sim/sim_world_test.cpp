@@ -22,8 +22,9 @@ namespace {
 using namespace core::literals;
 
 // A small world: a coachman on map 100 whose option leads to map 425, an envoy there, a ground
-// item shown by a bag item, a spot that carries the character on, and a timed message.
-constexpr const char* kWorld = R"(
+// item shown by a bag item, a spot that carries the character on, a timed message and a script
+// line that switches the PK mode.
+constexpr const char* kWorld = R"world(
 walk step=100
 character name="Hero" hp=500 maxhp=1000 mp=10 maxmp=100 map=100 x=1000 y=1000
 view range=2000
@@ -44,7 +45,8 @@ on option=envoy:1 after=2000 take="Thư" text=DiaChiThongBao1 says="Xong" stat=O
 on use="Chìa khóa" show=501 close=1
 on enter=425:8000:5000:50 map=6000 x=1000 y=1100
 on time=3000 hide=401
-)";
+on script="Switch([[pk]],[[0]])" pk=0
+)world";
 
 class SimWorld : public testing::TestWithParam<builds::Edition> {
   protected:
@@ -184,6 +186,17 @@ TEST_P(SimWorld, ATimedEffectFiresOnceAtItsTime) {
     EXPECT_EQ(Seen(), "Xa phu;Everywhere;");
 }
 
+TEST_P(SimWorld, AScriptLineSetsOffItsOwnEffectOnly) {
+    const auto pk = [&] { return gameaccess::DocPK(C(), gameaccess::DocBlockNVVabo(C())); };
+    Sim().SetPk(1000);  // class 2
+    gameaccess::HookChayScript(game, process->Window(), "Switch([[pk]],[[1]])");
+    Pump();
+    EXPECT_EQ(pk(), 2);
+    gameaccess::HookChayScript(game, process->Window(), "Switch([[pk]],[[0]])");
+    Pump();
+    EXPECT_EQ(pk(), 0);
+}
+
 TEST_P(SimWorld, ThePartyByteFollowsThePartyCommand) {
     EXPECT_EQ(gameaccess::DocCoNhanVat(C()), 0);
     gameaccess::HookTaoDoi(game, process->Window(), hpro);
@@ -214,8 +227,9 @@ TEST(SimWorldScenario, FaultsNameTheirLine) {
         {"dialog id=a\non option=a:0 close=1\n", "line 2: option needs ID:N with N from 1"},
         {"dialog id=a\non option=a close=1\n", "line 2: option needs ID:N with N from 1"},
         {"on enter=1:2:3 close=1\n", "line 1: enter needs MAP:X:Y:R"},
-        {"on close=1\n", "line 1: on needs one trigger: talk, option, use, enter or time"},
-        {"on talk=1 time=5 close=1\n", "line 1: on needs one trigger: talk, option, use, enter or time"},
+        {"on close=1\n", "line 1: on needs one trigger: talk, option, use, enter, script or time"},
+        {"on talk=1 time=5 close=1\n",
+         "line 1: on needs one trigger: talk, option, use, enter, script or time"},
         {"on talk=1 map=5\n", "line 1: a teleport needs map, x and y"},
         {"on talk=1 stat=DiaChiNothing value=1\n", "line 1: no table entry DiaChiNothing"},
         {"on talk=1 offset=4 value=1 width=3\n", "line 1: stat width must be 1, 2 or 4"},
