@@ -264,8 +264,8 @@ void SimClient::LayOutCharacter() {
     Put32(s0 + 112, n1);
     Put32(n1 + 108, s1);
     Put32(s1 + 108, n2);
-    Put32(n1 + 204, static_cast<std::uint32_t>(c.skill1Low));
-    Put32(n1 + 236, static_cast<std::uint32_t>(c.skill1High));
+    a.skill1 = n1;
+    SetSkill1(c.skill1Low, c.skill1High);
     a.skill2 = n2;
     SetSkill2(c.skill2Low, c.skill2High);
 
@@ -795,6 +795,13 @@ void SimClient::SetMounted(std::uint8_t mounted) {
     m_scenario.character.mounted = mounted;
     Put8(m_addresses.blockNV + Table().OffTrenNgua, mounted);
     Put8(m_addresses.blockNVVabo + Table().OffTrenNgua, mounted);
+}
+
+void SimClient::SetSkill1(std::int32_t low, std::int32_t high) {
+    m_scenario.character.skill1Low = low;
+    m_scenario.character.skill1High = high;
+    Put32(m_addresses.skill1 + 204, static_cast<std::uint32_t>(low));
+    Put32(m_addresses.skill1 + 236, static_cast<std::uint32_t>(high));
 }
 
 void SimClient::SetSkill2(std::int32_t low, std::int32_t high) {

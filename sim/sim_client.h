@@ -44,6 +44,7 @@ struct SimAddresses {
     GameAddress groundItems = 0;
     GameAddress dialog = 0;
     GameAddress party = 0;                         // the byte the party test reads
+    GameAddress skill1 = 0;                        // N1 of the left skill slot's chain
     GameAddress skill2 = 0;                        // N2 of the right skill slot's chain
     std::map<std::uint32_t, GameAddress> objects;  // by slot: the first object laid out in it
     std::map<std::int32_t, GameAddress> items;     // item objects by index
@@ -97,7 +98,8 @@ class SimClient {
     void SetParty(std::uint8_t party);
     void SetRank(std::uint16_t rank);       // the second block's value at +12392
     void SetFightByte(std::uint8_t value);  // the counter byte of the second block
-    // The skill on the right skill slot: its id (low half) and level (high half).
+    // The skill on the left and on the right skill slot: its id (low half) and level (high half).
+    void SetSkill1(std::int32_t low, std::int32_t high);
     void SetSkill2(std::int32_t low, std::int32_t high);
     // The Long at a table entry, by the entry's name (a game flag); false for an unknown name.
     bool SetStatic(std::string_view entry, std::uint32_t value);

@@ -1,0 +1,415 @@
+// The fight-mode dispatcher: every mode's routine with its fixed arguments and the PVP switch
+// after the dungeon modes, recorded through subclasses of the support classes and a recording
+// fight; the fight body of the plain modes with its skill words, periods and switches; the return
+// to the spot and the random move seen in the client; the composite's wiring to the real routines.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+
+#include "tests/automation/party_fixture.h"
+
+namespace {
+
+using partytest::Player;
+using Lines = std::vector<std::string>;
+
+std::string N(std::int64_t v) {
+    return std::to_string(v);
+}
+
+// The combat routines as lines: "buffZK 0", "FightZK name route search", "FightZKNew ...",
+// "FightNPCZK name skill sixth limit mode".
+class RecordingFightModes final : public automation::support::FightModeRoutines {
+  public:
+    explicit RecordingFightModes(Lines& log) : m_log(log) {}
+    void FightZK(std::int32_t,
+                 platform::WindowId,
+                 platform::ProcessHandle,
+                 std::string_view S,
+                 std::int16_t route,
+                 std::int16_t searchMode) override {
+        m_log.push_back("FightZK '" + std::string(S) + "' " + N(route) + " " + N(searchMode));
+    }
+    void FightZKNew(std::int32_t,
+                    platform::WindowId,
+                    platform::ProcessHandle,
+                    std::string_view S,
+                    std::int16_t route,
+                    std::int16_t searchMode) override {
+        m_log.push_back("FightZKNew '" + std::string(S) + "' " + N(route) + " " + N(searchMode));
+    }
+    void buffZK(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int16_t fourth) override {
+        m_log.push_back("buffZK " + N(fourth));
+    }
+    void FightNPCZK(std::int32_t,
+                    platform::WindowId,
+                    platform::ProcessHandle,
+                    std::string_view text,
+                    std::int32_t skill,
+                    std::int32_t sixth,
+                    std::int16_t limit,
+                    std::int16_t& mode,
+                    std::int16_t& hit) override {
+        m_log.push_back("FightNPCZK '" + std::string(text) + "' " + N(skill) + " " + N(sixth) + " " +
+                        N(limit) + " " + N(mode));
+        mode = 99;  // the dispatcher reads neither afterwards
+        hit = -1;
+    }
+
+  private:
+    Lines& m_log;
+};
+
+// The support routines the modes call, as "Name args".
+class RecordingPkNew final : public automation::support::AutoPkNew {
+  public:
+    RecordingPkNew(Lines& log,
+                   automation::support::AutoPkNew& real,
+                   roster::RosterContext& context,
+                   roster::So2gameList& roster,
+                   roster::GameActionAccess& actions,
+                   automation::combat::AutoPKFight& fight,
+                   automation::events::QuestRoutines& quests)
+        : AutoPkNew(context, roster, actions, fight, quests), m_log(log) {
+        (void)real;
+    }
+    void NMKbaovechukey(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int32_t id) override {
+        m_log.push_back("NMKbaovechukey " + N(id));
+    }
+    void NMKbaovechukeyZK(std::int32_t,
+                          platform::WindowId,
+                          platform::ProcessHandle,
+                          std::int32_t id,
+                          std::int32_t kieu) override {
+        m_log.push_back("NMKbaovechukeyZK " + N(id) + " " + N(kieu));
+    }
+    void MGBbaovechukeyZK(std::int32_t,
+                          platform::WindowId,
+                          platform::ProcessHandle,
+                          std::int32_t id,
+                          std::int32_t kieu) override {
+        m_log.push_back("MGBbaovechukeyZK " + N(id) + " " + N(kieu));
+    }
+    void CSbaovechukey(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int32_t id) override {
+        m_log.push_back("CSbaovechukey " + N(id));
+    }
+
+  private:
+    Lines& m_log;
+};
+
+class RecordingVuot final : public automation::support::Funchotrovuotai {
+  public:
+    RecordingVuot(Lines& log,
+                  roster::RosterContext& context,
+                  roster::So2gameList& roster,
+                  roster::GameActionAccess& actions,
+                  automation::events::FightRoutines& fight,
+                  automation::combat::DotPhaoClss& dotPhao,
+                  automation::support::AutoPkNew& pkNew,
+                  automation::quests::AutoGiaNhap& giaNhap)
+        : Funchotrovuotai(context, roster, actions, fight, dotPhao, pkNew, giaNhap), m_log(log) {}
+    void HoTroVuotAiTTT(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int32_t k) override {
+        m_log.push_back("HoTroVuotAiTTT " + N(k));
+    }
+    void HoTroVuotAiLSB(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int32_t k) override {
+        m_log.push_back("HoTroVuotAiLSB " + N(k));
+    }
+    void HoTroVuotAiVKT(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int32_t k) override {
+        m_log.push_back("HoTroVuotAiVKT " + N(k));
+    }
+    void HoTroVuotAiDHC(std::int32_t,
+                        platform::WindowId,
+                        platform::ProcessHandle,
+                        std::int32_t k,
+                        std::int32_t c) override {
+        m_log.push_back("HoTroVuotAiDHC " + N(k) + " " + N(c));
+    }
+    void NMKHotroVuotAi(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int32_t k) override {
+        m_log.push_back("NMKHotroVuotAi " + N(k));
+    }
+
+  private:
+    Lines& m_log;
+};
+
+// The role holders: (20, 1) Bao Ve, (20, 2) Mod, (20, 3) Smod, (20, 4) Admin.
+constexpr std::int32_t kBaoVe = 3, kMod = 9, kSmod = 5, kAdmin = 7;
+
+class FightModeTest : public partytest::PartyFixture {
+  protected:
+    void SetUp() override {
+        Join(Player("Fighter", 1000, 1000));
+        Refresh();
+        globals.BangCauHinh.Set(20, 1, kBaoVe);
+        globals.BangCauHinh.Set(20, 2, kMod);
+        globals.BangCauHinh.Set(20, 3, kSmod);
+        globals.BangCauHinh.Set(20, 4, kAdmin);
+        pk = std::make_unique<RecordingPkNew>(log, PkNew(), *context, *list, combat->Actions(),
+                                              combat->ObjAutoPKFight(), automations->ObjAutoGiaNhap());
+        vuot = std::make_unique<RecordingVuot>(log, *context, *list, combat->Actions(), fight,
+                                               combat->ObjDotPhaoClss(), *pk, automations->ObjAutoGiaNhap());
+        pk->Wire(fight, *vuot, automations->ObjAutoDangKy2());
+        F().chkAutoFight = 1;
+    }
+    settings::FunctionCls& F() { return Record(0).FunctionCls(); }
+    settings::Fun2ZK& Z() { return Record(0).Fun2ZK(); }
+    // One tick of the dispatcher at TimeAuto t: what it called, and what the client received.
+    Lines Tick(std::int32_t t, std::uint8_t enable = 1) {
+        log.clear();
+        sent = Once(0, t, [&] { pk->AutoHotroPK(Index(0), W(0), P(0), enable); });
+        return log;
+    }
+
+    Lines log;
+    Lines sent;
+    RecordingFightModes fight{log};
+    std::unique_ptr<RecordingPkNew> pk;
+    std::unique_ptr<RecordingVuot> vuot;
+};
+QUORLIN_FOR_BOTH_EDITIONS(FightModeTest);
+
+TEST_P(FightModeTest, EveryModeReachesItsRoutineWithItsArguments) {
+    struct Row {
+        int mode;
+        Lines calls;  // after the own buffs of step 2
+        bool pvp;
+    };
+    const std::vector<Row> rows = {
+        {0, {}, false},
+        {1, {}, false},
+        {2, {}, false},
+        {3, {}, false},
+        {4, {}, false},
+        {6, {"NMKbaovechukey " + N(kAdmin)}, false},
+        {7, {"HoTroVuotAiDHC 0 0"}, true},
+        {8, {"HoTroVuotAiDHC 1 0"}, true},
+        {9, {"HoTroVuotAiLSB 0"}, true},
+        {10, {"HoTroVuotAiLSB 1"}, true},
+        {11, {"HoTroVuotAiVKT 0"}, true},
+        {12, {"HoTroVuotAiVKT 1"}, true},
+        {13, {"NMKbaovechukey " + N(kSmod)}, false},  // the Smod, not the Mod
+        {14, {"NMKHotroVuotAi 1"}, false},
+        {17, {"HoTroVuotAiTTT 0"}, true},
+        {18, {"HoTroVuotAiTTT 1"}, true},
+        {25, {}, false},
+        {26, {}, false},
+        {27, {}, false},
+        {28, {}, false},
+        {29, {"CSbaovechukey " + N(kAdmin)}, false},
+        {31, {}, false},
+        {32, {}, false},
+        {35, {"NMKbaovechukeyZK " + N(kAdmin) + " 1"}, false},
+        {36, {"MGBbaovechukeyZK " + N(kAdmin) + " 1"}, false},
+        {37, {"NMKbaovechukeyZK " + N(kAdmin) + " 2"}, false},
+        {38, {"MGBbaovechukeyZK " + N(kAdmin) + " 2"}, false},
+        {39, {"MGBbaovechukeyZK " + N(kAdmin) + " 3"}, false},
+        {42, {}, false},
+        {100, {}, false},
+        {255, {}, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.mode);
+        F().comboAutoPK = static_cast<std::uint8_t>(r.mode);
+        F().CheckDanhQuai6 = 0;
+        Lines expected{"buffZK 0"};
+        expected.insert(expected.end(), r.calls.begin(), r.calls.end());
+        EXPECT_EQ(Tick(1000), expected);
+        EXPECT_EQ(F().CheckDanhQuai6, r.pvp ? 1 : 0);
+        EXPECT_EQ(sent, Lines{});
+    }
+}
+
+TEST_P(FightModeTest, TheSwitchesOfTheWholeDispatcher) {
+    F().comboAutoPK = 7;
+    EXPECT_EQ(Tick(1000, 0), Lines{});  // enable 0
+    EXPECT_EQ(Z().SkillDelay, 0);
+    F().chkAutoFight = 0;
+    EXPECT_EQ(Tick(1000), Lines{});
+    EXPECT_EQ(F().CheckDanhQuai6, 0);
+    EXPECT_EQ(Z().SkillDelay, 0);
+    F().chkAutoFight = 2;  // neither 0 nor 1: no own buffs, the mode still runs
+    EXPECT_EQ(Tick(1000), Lines{"HoTroVuotAiDHC 0 0"});
+    EXPECT_EQ(Z().SkillDelay, 0);
+    F().chkAutoFight = 1;
+    EXPECT_EQ(Tick(1000), (Lines{"buffZK 0", "HoTroVuotAiDHC 0 0"}));
+    EXPECT_EQ(Z().SkillDelay, 1);
+    Z().SkillDelay = 7;  // only 0 is raised
+    Tick(1000);
+    EXPECT_EQ(Z().SkillDelay, 7);
+    // No record: nothing.
+    log.clear();
+    pk->AutoHotroPK(9, W(0), P(0), 1);
+    EXPECT_EQ(log, Lines{});
+}
+
+TEST_P(FightModeTest, TheFightBodyOfThePlainModes) {
+    // Left slot 120 level 9, right slot 130 level 3, the own skill 140 level 5.
+    Client(0).SetSkill1(120, 9);
+    Client(0).SetSkill2(130, 3);
+    Z().txtdanhquaiA1 = 140;
+    Z().txtdanhquaiA2 = 5;
+    Z().cbpkthu = "Wolf";
+    Z().chkpknew2 = 1;
+    Z().chkpknew4 = 1;
+    F().CheckDanhQuai5 = 1;
+    Record(0).DieuKienThiTrien = 1;
+    const std::int32_t left = 9 * 65536 + 120, right = 3 * 65536 + 130, own = 5 * 65536 + 140;
+    struct Case {
+        const char* what;
+        int mode;
+        std::int32_t timeAuto;
+        std::uint8_t canCast, chksa;
+        std::int32_t skillDelay;
+        Lines calls;
+    };
+    const Case cases[] = {
+        {"left: named, second, nearby",
+         0,
+         1000,
+         1,
+         0,
+         0,
+         {"FightNPCZK 'Wolf' " + N(left) + " 1 100 0", "FightNPCZK '' " + N(left) + " 1 100 2",
+          "FightNPCZK '' " + N(left) + " 1 100 1"}},
+        {"right",
+         1,
+         1000,
+         1,
+         0,
+         0,
+         {"FightNPCZK 'Wolf' " + N(right) + " 1 100 0", "FightNPCZK '' " + N(right) + " 1 100 2",
+          "FightNPCZK '' " + N(right) + " 1 100 1"}},
+        {"left may not cast", 0, 1000, 0, 0, 0, {}},
+        {"preset 1", 2, 1000, 0, 0, 0, {"FightZK 'Wolf' 0 0", "FightZK '' 0 2", "FightZK '' 0 1"}},
+        {"preset 1 with the own skill table",
+         2,
+         1000,
+         1,
+         1,
+         0,
+         {"FightZK 'Wolf' 0 0", "FightZK '' 0 2", "FightZKNew '' 0 1"}},
+        {"preset 2", 3, 1000, 1, 1, 0, {"FightZK 'Wolf' 1 0", "FightZK '' 1 2", "FightZK '' 1 1"}},
+        // Mode 4: the period SkillDelay × 100 (0 counts as 1, and step 2 raises it), distance 0.
+        {"own skill at 0",
+         4,
+         0,
+         0,
+         0,
+         0,
+         {"FightNPCZK 'Wolf' " + N(own) + " 100 0 0", "FightNPCZK '' " + N(own) + " 100 0 2",
+          "FightNPCZK '' " + N(own) + " 1 0 1"}},
+        {"own skill off its 500 ms period", 4, 1200, 1, 0, 5, {}},
+        {"own skill on its 500 ms period",
+         4,
+         1500,
+         1,
+         0,
+         5,
+         {"FightNPCZK 'Wolf' " + N(own) + " 500 0 0", "FightNPCZK '' " + N(own) + " 500 0 2",
+          "FightNPCZK '' " + N(own) + " 1 0 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        F().comboAutoPK = static_cast<std::uint8_t>(c.mode);
+        Record(0).DieuKienThiTrien = c.canCast;
+        Record(0).PK2new().chksa = c.chksa;
+        Z().SkillDelay = c.skillDelay;
+        Lines expected{"buffZK 0"};
+        expected.insert(expected.end(), c.calls.begin(), c.calls.end());
+        EXPECT_EQ(Tick(c.timeAuto), expected);
+    }
+    // Each search on its own switch.
+    F().comboAutoPK = 3;
+    Z().chkpknew2 = 0;
+    EXPECT_EQ(Tick(1000), (Lines{"buffZK 0", "FightZK '' 1 2", "FightZK '' 1 1"}));
+    Z().chkpknew4 = 0;
+    EXPECT_EQ(Tick(1000), (Lines{"buffZK 0", "FightZK '' 1 1"}));
+    F().CheckDanhQuai5 = 0;
+    EXPECT_EQ(Tick(1000), Lines{"buffZK 0"});
+}
+
+TEST_P(FightModeTest, ALevelThatFormsNoSkillWordStrikesNothingButStillMoves) {
+    Z().chkpknew2 = 1;
+    F().CheckDanhQuai5 = 1;
+    F().CheckDanhQuai2 = 1;
+    Z().txtmap = 100;
+    Z().txttoadoX = 1500;
+    Z().txttoadoy = 1600;
+    Record(0).DieuKienThiTrien = 1;
+    for (const int mode : {0, 1, 4}) {
+        SCOPED_TRACE(mode);
+        F().comboAutoPK = static_cast<std::uint8_t>(mode);
+        Client(0).SetSkill1(120, 32768);
+        Client(0).SetSkill2(130, 40000);
+        Z().txtdanhquaiA2 = 32768;
+        EXPECT_EQ(Tick(10000), Lines{"buffZK 0"});
+        EXPECT_EQ(sent, Lines{"travel 1500,1600 map 100"});
+        // One level lower forms a word.
+        Client(0).SetSkill1(120, 32767);
+        Client(0).SetSkill2(130, 32767);
+        Z().txtdanhquaiA2 = 32767;
+        EXPECT_EQ(Tick(10000).size(), 3u);
+    }
+}
+
+TEST_P(FightModeTest, TheReturnToTheSpotAndTheRandomMove) {
+    F().comboAutoPK = 2;
+    F().CheckDanhQuai2 = 1;
+    Z().txtmap = 100;
+    Z().txttoadoX = 1500;
+    Z().txttoadoy = 1600;
+    Tick(10000);
+    EXPECT_EQ(sent, Lines{"travel 1500,1600 map 100"});
+    Tick(15000);
+    EXPECT_EQ(sent, Lines{});
+    for (const auto zero : {&settings::Fun2ZK::txttoadoX, &settings::Fun2ZK::txttoadoy}) {
+        const auto kept = Z().*zero;
+        Z().*zero = 0;
+        Tick(20000);
+        EXPECT_EQ(sent, Lines{});
+        Z().*zero = kept;
+    }
+    Z().txtmap = 0;
+    Tick(20000);
+    EXPECT_EQ(sent, Lines{});
+    F().CheckDanhQuai2 = 0;
+    Z().txtmap = 100;
+    Tick(20000);
+    EXPECT_EQ(sent, Lines{});
+
+    // The random move every 6000 ms: a long move within 10 cells of the character on its map.
+    F().CheckDanhQuai3 = 1;
+    Refresh();
+    Tick(5000);
+    EXPECT_EQ(sent, Lines{});
+    Tick(6000);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].starts_with("travel ")) << sent[0];
+    EXPECT_TRUE(sent[0].ends_with(" map 100")) << sent[0];
+}
+
+// The composite's own dispatcher reaches the real routines.
+TEST_P(FightModeTest, TheCompositesDispatcherReachesTheRealRoutines) {
+    NewParty();
+    auto healer = Player("Healer", 1000, 1000);
+    healer.character.route = combattest::RouteCode("NMK");
+    healer.character.bodyType = static_cast<std::uint8_t>(healer.character.route & 0xFF);
+    Join(healer);
+    Join(Player("Fallen", 1100, 1000));
+    Refresh();
+    Client(1).SetState(5);
+    world->Sync();
+    F().chkAutoFight = 1;
+    F().comboAutoPK = 14;  // the NMK dungeon support: the dead member revived
+    const auto sentNow = Once(0, 1000, [&] { PkNew().AutoHotroPK(Index(0), W(0), P(0), 1); });
+    EXPECT_EQ(std::count(sentNow.begin(), sentNow.end(), CastOn(88, 7, 1)), 1)
+        << testing::PrintToString(sentNow);
+    F().comboAutoPK = 9;  // the LSB list: PVP set after it
+    F().CheckDanhQuai6 = 0;
+    Once(0, 1000, [&] { PkNew().AutoHotroPK(Index(0), W(0), P(0), 1); });
+    EXPECT_EQ(F().CheckDanhQuai6, 1);
+}
+
+}  // namespace
