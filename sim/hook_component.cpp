@@ -252,6 +252,9 @@ void HookComponent::Act(SimClient& client, const SimEffect& e) {
     if (e.state) {
         client.SetState(*e.state);
     }
+    if (e.guess) {
+        client.StartGuessing(*e.guess);
+    }
     if (e.pk) {
         client.SetPk(*e.pk);
     }

@@ -350,6 +350,7 @@ bool ApplyEffect(Scenario& s, const Line& line, std::string& error) {
     r.Optional("pk", e.pk);
     r.Optional("hp", e.hp);
     r.Optional("mp", e.mp);
+    r.Optional("guess", e.guess);
     if (!r.Apply(rest)) {
         return false;
     }

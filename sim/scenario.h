@@ -155,7 +155,8 @@ struct SimEffect {
     std::int32_t show = 0, hide = 0;  // hook ids
     std::optional<std::uint8_t> state;
     std::optional<std::int32_t> pk, hp, mp;
-    int line = 0;  // where it was written, for the parser's messages
+    std::optional<std::int32_t> guess;  // a number-guessing game opens with this number hidden
+    int line = 0;                       // where it was written, for the parser's messages
 };
 
 struct Scenario {
@@ -217,7 +218,7 @@ struct ParsedScenario {
 //      triggers: talk=HOOK | option=ID:N | use="item" | enter=MAP:X:Y:R | time=MS | script="line"
 //      actions:  open=ID close=1 map=M x=X y=Y stat=ENTRY|offset=N value=V width=W
 //                text=ENTRY says="..." give="item" count=N take="item" show=HOOK hide=HOOK
-//                state=N pk=N hp=N mp=N
+//                state=N pk=N hp=N mp=N guess=N
 ParsedScenario ParseScenario(std::string_view text);
 
 }  // namespace sim

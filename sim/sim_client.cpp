@@ -541,6 +541,10 @@ void SimClient::OnMessage(std::uint32_t message, std::uint64_t wParam, std::int6
             return;
         case msg::kKeyDown:
             AddEvent({ClientEvent::Kind::Key, "keydown", value, lParam, {}});
+            if (wParam == game::kEnter && Guessing()) {
+                OnGuess();
+                return;
+            }
             if (wParam == game::kEnter) {
                 if (m_chatOpen) {
                     m_chatLines.push_back(std::move(m_chatTyped));
@@ -555,6 +559,10 @@ void SimClient::OnMessage(std::uint32_t message, std::uint64_t wParam, std::int6
             return;
         case msg::kChar:
             AddEvent({ClientEvent::Kind::Key, "char", value, lParam, {}});
+            if (Guessing()) {
+                m_guessTyped.push_back(static_cast<char>(wParam & 0xFF));
+                return;
+            }
             if (m_chatOpen) {
                 m_chatTyped.push_back(static_cast<char>(wParam & 0xFF));
             }
@@ -693,6 +701,47 @@ void SimClient::Walk() {
     const auto& c = m_scenario.character;
     SetPosition(static_cast<std::int32_t>(c.x + std::nearbyint(step * dx / length)),
                 static_cast<std::int32_t>(c.y + std::nearbyint(step * dy / length)));
+}
+
+void SimClient::StartGuessing(std::int32_t number) {
+    m_hiddenNumber = number;
+    m_guessTyped.clear();
+    m_guesses = 0;
+    Put32(Table().DiaChiThanhHoa, 1);
+    SetText("DiaChiHoiThoai1", "");
+    SetText("DiaChiHoiThoai2", "");
+}
+
+bool SimClient::Guessing() const {
+    return Get32(Table().DiaChiThanhHoa) != 0;
+}
+
+void SimClient::OnGuess() {
+    using core::literals::operator""_vn;
+    std::int32_t guess = 0;
+    bool digits = !m_guessTyped.empty();
+    for (const char c : m_guessTyped) {
+        if (c < '0' || c > '9' || guess > 100000) {
+            digits = false;
+            break;
+        }
+        guess = guess * 10 + (c - '0');
+    }
+    m_guessTyped.clear();
+    ++m_guesses;
+    AddEvent({ClientEvent::Kind::Key, "guess", guess, m_hiddenNumber, {}});
+    if (!digits) {
+        return;
+    }
+    if (guess > m_hiddenNumber) {
+        SetText("DiaChiHoiThoai1", "Số này quá lớn rồi"_vn);
+    } else if (guess < m_hiddenNumber) {
+        SetText("DiaChiHoiThoai1", "Số này quá nhỏ rồi"_vn);
+    } else {
+        Put32(Table().DiaChiThanhHoa, 0);
+        SetText("DiaChiHoiThoai1", "");
+        SetText("DiaChiHoiThoai2", "Chúc mừng các hạ đã đoán trúng"_vn);
+    }
 }
 
 void SimClient::OnEnter() {

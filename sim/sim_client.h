@@ -132,6 +132,12 @@ class SimClient {
     void RefreshObjects();
     // Writes a bag item's cell and count again after a change.
     void RefreshItem(const SimItem& item);
+    // The number-guessing game opens with `number` hidden: the flag at DiaChiThanhHoa is set, and
+    // while it is, typed digits and Enter are a guess. The game answers in the dialog text
+    // buffers: too large or too small in the first; a right guess closes the game and
+    // congratulates in the second.
+    void StartGuessing(std::int32_t number);
+    int Guesses() const { return m_guesses; }
     // Lays State().dialog out again after a change (opened, closed, other options).
     void RefreshDialog() { LayOutDialog(); }
 
@@ -186,6 +192,8 @@ class SimClient {
     void SyncWatches();
     void Walk();
     void OnEnter();
+    bool Guessing() const;
+    void OnGuess();
     void SetStage(std::uint8_t stage);
 
     Scenario m_scenario;
@@ -206,6 +214,9 @@ class SimClient {
     bool m_chatOpen = false;
     core::GameText m_chatTyped;
     std::vector<core::GameText> m_chatLines;
+    std::int32_t m_hiddenNumber = 0;
+    std::string m_guessTyped;
+    int m_guesses = 0;
 };
 
 }  // namespace sim

@@ -11,6 +11,7 @@
 #include "automation/events/auto_dang_ky2.h"
 #include "automation/events/auto_zk3phe.h"
 #include "automation/events/quest_routines.h"
+#include "core/random.h"
 #include "gameaccess/game_access.h"
 #include "gameaccess/inventory_actions.h"
 
@@ -27,6 +28,9 @@ class AutoGiaNhap final : public gameaccess::NpcVisit, public events::QuestRouti
         m_dangKy2 = &dangKy2;
         m_zk3phe = &zk3phe;
     }
+    // The program's random source, looked up on each draw; without it the guess is the range's
+    // lower bound.
+    void UseRandom(std::function<core::Random&()> random) { m_random = std::move(random); }
 
     // One step of going to the NPC named S and talking to it: nothing while the character's state
     // is not 0; on its map with such an NPC present, talk to the nearest on the period
@@ -76,6 +80,27 @@ class AutoGiaNhap final : public gameaccess::NpcVisit, public events::QuestRouti
                             platform::ProcessHandle hpro,
                             std::int32_t cachnhan);
 
+    // The number-guessing game, one tick: keeps the range sane, stops once the rewards ran out,
+    // guesses while a game is open or else asks the event NPC for one, and walks to the NPC
+    // when it is not in sight. kieuphi has no effect.
+    void DoanSoThanhHoa(std::int32_t i,
+                        platform::WindowId Hwnd,
+                        platform::ProcessHandle hpro,
+                        std::uint8_t kieuphi,
+                        std::uint8_t enable);
+    // Resets the range to 1..100 and, for cachbuff 1, asks for a new game; for 0, collects the
+    // previous reward.
+    void ChapNhanDoanSo(std::int32_t i,
+                        platform::WindowId Hwnd,
+                        platform::ProcessHandle hpro,
+                        std::uint8_t cachbuff);
+    // Narrows the range by the game's answer to the last guess (the guess stays a bound).
+    void AutoCheckSo(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // Picks a random number in the range, types it and presses Enter.
+    void Doansobuoc1(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // Posts one WM_CHAR per byte of Text, nothing else.
+    void SendText(platform::WindowId VLHandle, std::string_view Text);
+
   private:
     // How a leader mode moves: walk while the leader is in sight, else long-move (1, 4); walk
     // while on the leader's map (2, 5); long-move (3, 6).
@@ -89,6 +114,7 @@ class AutoGiaNhap final : public gameaccess::NpcVisit, public events::QuestRouti
     void OfferTaskKind(std::int32_t index, platform::WindowId hwnd, platform::ProcessHandle hpro);
 
     std::function<gameaccess::GameAccess()> m_game;
+    std::function<core::Random&()> m_random;
     events::AutoDangKy2* m_dangKy2 = nullptr;
     events::AutoZK3phe* m_zk3phe = nullptr;
 };
