@@ -151,7 +151,7 @@ TEST_P(GuessingGame, TheEntryStopsResetsAndPacesByTheGamesTexts) {
     // While a game is open, Esc only on multiples of 170000, then the guess.
     ASSERT_TRUE(client->Client().SetStatic("DiaChiThanhHoa", 1));
     SetText("DiaChiHoiThoai1", "");
-    for (const std::int32_t t : {0, 170000, 340000, 1000, 169000, 171000}) {
+    for (const std::int32_t t : {0, 170000, 340000, 1000, 17000, 85000, 169000, 171000}) {
         SCOPED_TRACE(t);
         desk.ClearPosted();
         random.fractions = {0.0};
