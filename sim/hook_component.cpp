@@ -255,6 +255,9 @@ void HookComponent::Act(SimClient& client, const SimEffect& e) {
     if (e.guess) {
         client.StartGuessing(*e.guess);
     }
+    if (!e.plant.empty()) {
+        client.Plant(e.plant, e.tree, e.treeDialog);
+    }
     if (e.pk) {
         client.SetPk(*e.pk);
     }

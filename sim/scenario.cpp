@@ -39,12 +39,42 @@ struct Field {
     std::string key;
     std::string value;  // unquoted; UTF-8 for quoted texts
     bool quoted = false;
+    // The "\xNN" escapes of a quoted text: where in `value` each byte goes, and the byte.
+    std::vector<std::pair<std::size_t, char>> bytes;
 };
 
 struct Line {
     std::string word;
     std::vector<Field> fields;
 };
+
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+int HexValue(char c) {
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+}
+
+// A quoted text in TCVN3 with its escaped bytes put in as they stand; nothing when a part is not
+// TCVN3.
+std::optional<core::GameText> TextOf(const Field& f) {
+    core::GameText out;
+    std::size_t from = 0;
+    for (const auto& [at, byte] : f.bytes) {
+        const auto part = core::tcvn3::FromUtf8(std::string_view(f.value).substr(from, at - from));
+        if (!part) {
+            return std::nullopt;
+        }
+        out += *part;
+        out += byte;
+        from = at;
+    }
+    const auto rest = core::tcvn3::FromUtf8(std::string_view(f.value).substr(from));
+    if (!rest) {
+        return std::nullopt;
+    }
+    return out + *rest;
+}
 
 // Splits one line; nothing (with `error` set) on an unclosed quote or a pair without "=".
 std::optional<Line> Tokenize(std::string_view text, std::string& error) {
@@ -75,7 +105,13 @@ std::optional<Line> Tokenize(std::string_view text, std::string& error) {
             bool closed = false;
             while (pos < text.size()) {
                 const char ch = text[pos++];
-                if (ch == '\\' && pos < text.size()) {
+                if (ch == '\\' && pos + 2 < text.size() && text[pos] == 'x' && IsHex(text[pos + 1]) &&
+                    IsHex(text[pos + 2])) {
+                    const auto byte =
+                        static_cast<char>(HexValue(text[pos + 1]) * 16 + HexValue(text[pos + 2]));
+                    f.bytes.emplace_back(f.value.size(), byte);
+                    pos += 3;
+                } else if (ch == '\\' && pos < text.size()) {
                     f.value += text[pos++];
                 } else if (ch == '"') {
                     closed = true;
@@ -203,7 +239,7 @@ class Reader {
                 }
                 w->second(f.value);
             } else if (auto t = m_texts.find(f.key); t != m_texts.end()) {
-                auto bytes = core::tcvn3::FromUtf8(f.value);
+                auto bytes = TextOf(f);
                 if (!f.quoted || !bytes) {
                     return Fail(f.key + " needs a quoted text that TCVN3 can hold");
                 }
@@ -351,6 +387,9 @@ bool ApplyEffect(Scenario& s, const Line& line, std::string& error) {
     r.Optional("hp", e.hp);
     r.Optional("mp", e.mp);
     r.Optional("guess", e.guess);
+    r.Text("plant", e.plant);
+    r.Number("tree", e.tree);
+    r.Word("treedialog", e.treeDialog);
     if (!r.Apply(rest)) {
         return false;
     }
@@ -378,6 +417,10 @@ bool ApplyEffect(Scenario& s, const Line& line, std::string& error) {
     }
     if (e.after < 0 || (time && *time < 0)) {
         error = "after and time must not be negative";
+        return false;
+    }
+    if (!e.plant.empty() && e.tree == 0) {
+        error = "plant needs tree=HOOK";
         return false;
     }
     e.close = close != 0;

@@ -156,7 +156,12 @@ struct SimEffect {
     std::optional<std::uint8_t> state;
     std::optional<std::int32_t> pk, hp, mp;
     std::optional<std::int32_t> guess;  // a number-guessing game opens with this number hidden
-    int line = 0;                       // where it was written, for the parser's messages
+    // The character plants a tree of this kind beside it: object `tree` (a hook id), named
+    // as the game names it ("<name> trồng <kind>"), whose talk opens `treeDialog`.
+    core::GameText plant;
+    std::int32_t tree = 0;
+    std::string treeDialog;
+    int line = 0;  // where it was written, for the parser's messages
 };
 
 struct Scenario {
@@ -218,7 +223,9 @@ struct ParsedScenario {
 //      triggers: talk=HOOK | option=ID:N | use="item" | enter=MAP:X:Y:R | time=MS | script="line"
 //      actions:  open=ID close=1 map=M x=X y=Y stat=ENTRY|offset=N value=V width=W
 //                text=ENTRY says="..." give="item" count=N take="item" show=HOOK hide=HOOK
-//                state=N pk=N hp=N mp=N guess=N
+//                state=N pk=N hp=N mp=N guess=N plant="kind" tree=HOOK treedialog=ID
+// A quoted text may carry bytes as "\xNN" (two hex digits), put in as they stand: the game's
+// colour marks and other control bytes.
 ParsedScenario ParseScenario(std::string_view text);
 
 }  // namespace sim

@@ -703,6 +703,44 @@ void SimClient::Walk() {
                 static_cast<std::int32_t>(c.y + std::nearbyint(step * dy / length)));
 }
 
+void SimClient::Plant(std::string_view kind, std::int32_t hookId, std::string_view dialog) {
+    using core::literals::operator""_vn;
+    constexpr std::int32_t kTreeBeside = 64;
+    // The game names a tree after its planter as other players see the name: after the title.
+    std::string_view name = m_scenario.character.name;
+    if (const auto star = name.find('*'); star != std::string_view::npos) {
+        name.remove_prefix(star + 1);
+    }
+    name = core::TrimBlanks(name);
+    SimObject tree;
+    tree.name = core::GameText(name) + core::GameText(" trồng "_vn) + core::GameText(kind);
+    tree.hookId = hookId;
+    tree.kieu = 6;
+    tree.x = m_scenario.character.x + kTreeBeside;  // beside the planter: a search skips distance 0
+    tree.y = m_scenario.character.y;
+    tree.map = m_scenario.character.map;
+    tree.dialog = std::string(dialog);
+    if (const auto held = FindObject(hookId)) {
+        tree.slot = m_scenario.objects[*held].slot;
+        UpdateObject(*held, std::move(tree));
+        return;
+    }
+    // The first slot no other object uses; none left: the world is full and nothing grows.
+    const auto taken = [&](std::uint32_t slot) {
+        return std::any_of(m_scenario.objects.begin(), m_scenario.objects.end(),
+                           [&](const SimObject& o) { return o.slot == slot; });
+    };
+    std::uint32_t slot = 4;
+    while (slot <= 2048 && taken(slot)) {
+        slot += 4;
+    }
+    if (slot > 2048) {
+        return;
+    }
+    tree.slot = slot;
+    AddObject(std::move(tree));
+}
+
 void SimClient::StartGuessing(std::int32_t number) {
     m_hiddenNumber = number;
     m_guessTyped.clear();

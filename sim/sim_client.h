@@ -138,6 +138,11 @@ class SimClient {
     // congratulates in the second.
     void StartGuessing(std::int32_t number);
     int Guesses() const { return m_guesses; }
+    // The character plants a tree of `kind` beside it: object `hookId`, class 6, named
+    // "<name> trồng <kind>" after the character's name without its title, whose talk opens the
+    // catalogue dialog `dialog`. A tree of that hook id already in the world (harvested and
+    // hidden) stands again.
+    void Plant(std::string_view kind, std::int32_t hookId, std::string_view dialog);
     // Lays State().dialog out again after a change (opened, closed, other options).
     void RefreshDialog() { LayOutDialog(); }
 

@@ -82,6 +82,21 @@ TEST(Scenario, RecordsOfEveryKind) {
     EXPECT_EQ(s.buffs[0].entry, "DiaChiTrangThaiBuff6");
 }
 
+TEST(Scenario, QuotedTextsCarryBytesAsEscapes) {
+    const auto s = Parse(
+        "dialog body1=\"\\x15Sứ giả\\x03: vài việc\" body=\"\\\\x15 \\x1g \\xff\" option=\"\\x41\\x0A\"\n"
+        "on use=\"Hạt\\x20giống\" plant=\"Cây\" tree=9\n");
+    // The escapes stand as bytes among the TCVN3 text; an escaped backslash, a short escape or
+    // one that is not hexadecimal stands as written.
+    EXPECT_EQ(s.dialog.body1, "\x15" + std::string("Sứ giả"_vn) + "\x03" + std::string(": vài việc"_vn));
+    EXPECT_EQ(s.dialog.body, "\\x15 x1g \xff");
+    EXPECT_EQ(s.dialog.options, std::vector<core::GameText>{"A\n"});
+    ASSERT_EQ(s.effects.size(), 1u);
+    EXPECT_EQ(s.effects[0].item, std::string("Hạt giống"_vn));
+    EXPECT_EQ(s.effects[0].plant, "Cây"_vn);
+    EXPECT_EQ(s.effects[0].tree, 9);
+}
+
 TEST(Scenario, NumbersAtTheEdgesOfTheirFieldsParse) {
     const auto s = Parse(
         "character hp=-2147483648 maxhp=2147483647 state=255 skill2=-2147483648,0x7FFFFFFF rank=10001\n"

@@ -207,6 +207,29 @@ TEST_P(SimWorld, ThePartyByteFollowsThePartyCommand) {
     EXPECT_EQ(gameaccess::DocTrenNgua(C(), gameaccess::DocBlockNV(C())), 1);
 }
 
+TEST_P(SimWorld, APlantedTreeIsNamedAfterThePlanterStandsBesideItAndGrowsInPlace) {
+    auto& c = Sim().State().character;
+    c.name = "Tiêu*Hero "_vn;
+    const auto before = Sim().State().objects.size();
+    Sim().Plant("Cây Tứ Linh"_vn, 901, "coach");
+    EXPECT_EQ(Seen(), "Hero trồng Cây Tứ Linh;Xa phu;Everywhere;");  // in the first free slot
+    const auto tree = Sim().FindObject(901);
+    ASSERT_TRUE(tree);
+    const auto& planted = Sim().State().objects[*tree];
+    EXPECT_EQ(planted.kieu, 6);
+    EXPECT_EQ(planted.x, c.x + 64);  // never at the planter's own spot, which no search counts
+    EXPECT_EQ(planted.map, 100);
+    Talk(901);
+    EXPECT_EQ(Dialog(), "coach");
+    // Planting again under the same id moves the tree on: renamed, shown again, its own dialog.
+    Sim().HideObject(901);
+    Sim().Plant("Cây Thái"_vn, 901, "next");
+    EXPECT_EQ(Sim().State().objects.size(), before + 1);
+    EXPECT_EQ(Seen(), "Hero trồng Cây Thái;Xa phu;Everywhere;");
+    Talk(901);
+    EXPECT_EQ(Dialog(), "next");
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions,
                          SimWorld,
                          testing::Values(builds::Edition::Quorlin2020, builds::Edition::Quorlin2023),
@@ -237,6 +260,7 @@ TEST(SimWorldScenario, FaultsNameTheirLine) {
         {"dialog id=a\ndialog id=a\n", "line 2: dialog a is there twice"},
         {"view range=-1\n", "line 1: view range must not be negative"},
         {"object slot=8 hidden=2\n", "line 1: hidden needs a number 0 or 1, not 2"},
+        {"on use=\"A\" plant=\"B\"\n", "line 1: plant needs tree=HOOK"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -23,8 +23,9 @@ namespace traveltest {
 using testrandom::ScriptedRandom;
 
 // One hook command as the trail shows it: "move 48134,92263@100", "walk x,y", "talk 1001",
-// "choose 1", "say <text>".
-inline std::string Describe(const sim::HookCall& c) {
+// "choose 1", "say <text>", "use <item>" (command 11) and "use28 <item>" (command 28), the item
+// named from `world`'s bag where given, "cast <skill> at x,y", "command14 <n>".
+inline std::string Describe(const sim::HookCall& c, const sim::Scenario* world = nullptr) {
     using gameaccess::MaHook;
     const auto arg = [&](MaHook code) { return std::to_string(c.ArgOr0(static_cast<std::uint32_t>(code))); };
     switch (c.code) {
@@ -38,6 +39,20 @@ inline std::string Describe(const sim::HookCall& c) {
             return "choose " + std::to_string(c.ArgOr0(static_cast<std::uint32_t>(MaHook::Arg29)) + 1);
         case MaHook::CallChayScript:
             return "say " + core::tcvn3::ToUtf8(c.text);
+        case MaHook::CallSuDungVatPham:
+        case MaHook::CallLenh28: {
+            std::string item = arg(MaHook::Arg2);
+            for (const auto& it : world != nullptr ? world->items : std::vector<sim::SimItem>{}) {
+                if (it.second == c.ArgOr0(static_cast<std::uint32_t>(MaHook::Arg2))) {
+                    item = core::tcvn3::ToUtf8(it.name);
+                }
+            }
+            return (c.code == MaHook::CallLenh28 ? "use28 " : "use ") + item;
+        }
+        case MaHook::CallSkillToaDo:
+            return "cast " + arg(MaHook::SkillArg) + " at " + arg(MaHook::Arg2) + "," + arg(MaHook::Arg3);
+        case MaHook::CallLenh14:
+            return "command14 " + arg(MaHook::Arg29);
         default:
             return sim::FormatHookCall(c);
     }
@@ -77,6 +92,25 @@ class TravelFixture : public combattest::EditionCombatFixture {
         return s;
     }
 
+    // A class-6 object for the world at (x, y) in `slot`; a talk to it opens `dialog` (a name
+    // the catalogue need not hold, so that the talk leaves it standing).
+    static sim::SimObject Thing(std::uint32_t slot,
+                                std::string_view name,
+                                std::int32_t hook,
+                                std::int32_t x,
+                                std::int32_t y,
+                                std::string dialog = "none") {
+        sim::SimObject o;
+        o.slot = slot;
+        o.name = core::GameText(name);
+        o.hookId = hook;
+        o.kieu = 6;
+        o.x = x;
+        o.y = y;
+        o.dialog = std::move(dialog);
+        return o;
+    }
+
     // Attaches the client and finds its record.
     void Start(sim::Scenario s) {
         client = &Attach(std::move(s));
@@ -101,7 +135,7 @@ class TravelFixture : public combattest::EditionCombatFixture {
             desk.AdvanceTime(std::chrono::milliseconds(1000));
             const auto& all = Commands(*client);
             for (auto c = all.begin() + static_cast<std::ptrdiff_t>(before); c != all.end(); ++c) {
-                s.commands.push_back(Describe(*c));
+                s.commands.push_back(Describe(*c, &client->Client().State()));
             }
             const auto& state = client->Client().State();
             s.map = state.character.map;
@@ -121,7 +155,7 @@ class TravelFixture : public combattest::EditionCombatFixture {
         std::vector<std::string> lines;
         const auto& all = Commands(*client);
         for (auto c = all.begin() + static_cast<std::ptrdiff_t>(before); c != all.end(); ++c) {
-            lines.push_back(Describe(*c));
+            lines.push_back(Describe(*c, &client->Client().State()));
         }
         return lines;
     }
