@@ -72,6 +72,7 @@ class Automations {
           m_zk3phe(context, combat.Roster(), combat.Actions(), m_giaNhap),
           m_dangKy2(context, combat.Actions(), m_zk3phe),
           m_chucNangChinh([&actions = combat.Actions()] { return actions.Game(); }),
+          m_2thitnuong(context, combat.Actions()),
           m_pkNew(context, combat.Roster(), combat.Actions(), combat.ObjAutoPKFight(), m_giaNhap),
           m_hoTroVuotAi(context,
                         combat.Roster(),
@@ -81,6 +82,7 @@ class Automations {
                         m_pkNew,
                         m_giaNhap) {
         m_giaNhap.Wire(m_dangKy2, m_zk3phe);
+        m_giaNhap.UseRandom([&context]() -> core::Random& { return context.Random(); });
         m_zk3phe.Wire(m_dangKy2, m_fight);
         m_pkNew.Wire(m_fight, m_hoTroVuotAi, m_dangKy2);
         m_chucNangChinh.Wire(combat.Roster(), m_mainFunctions);

@@ -149,24 +149,9 @@ std::uint8_t AutoDangKy2::SoSanhVitriMap(std::int32_t index,
     return lowColumn <= column && column <= highColumn && lowRow <= row && row <= highRow ? 1 : 0;
 }
 
-std::optional<AutoDangKy2::Point> AutoDangKy2::RandomPoint(std::int32_t X,
-                                                           std::int32_t Y,
-                                                           std::int32_t range) {
-    auto& random = m_ctx.Random();
-    random.Randomize(m_ctx.ClockSeed());
-    std::array<std::int64_t, 4> d{};
-    for (auto& v : d) {
-        // A fraction below 1 times a Long stays within a Long.
-        v = core::RoundTo<std::int32_t>(random.Rnd() * range).value_or(0);
-    }
-    const auto dx = core::Mul32(kCellWidth, d[2] - d[0]);
-    const auto dy = core::Mul32(kCellHeight, d[3] - d[1]);
-    const auto x = dx ? core::Add32(X, *dx) : std::nullopt;
-    const auto y = dy ? core::Add32(Y, *dy) : std::nullopt;
-    if (!x || !y) {
-        return std::nullopt;
-    }
-    return Point{*x, *y};
+std::optional<WorldPoint> AutoDangKy2::RandomPoint(std::int32_t X, std::int32_t Y, std::int32_t range) {
+    const auto d = FourDraws(m_ctx.Random(), m_ctx.ClockSeed(), range);
+    return CellsFrom(X, Y, d[2] - d[0], d[3] - d[1]);
 }
 
 void AutoDangKy2::AutoMoveRandom(std::int32_t index,

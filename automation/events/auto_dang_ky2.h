@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "automation/events/auto_zk3phe.h"
+#include "automation/events/event_steps.h"
 #include "automation/events/fight_routines.h"
 #include "automation/events/quest_routines.h"
 #include "gameaccess/inventory_actions.h"
@@ -155,12 +156,9 @@ class AutoDangKy2 {
                       std::uint8_t KIEU);
 
   private:
-    struct Point {
-        std::int32_t x, y;
-    };
     // The random point around (X, Y); the generator is reseeded from the clock first. Nothing
     // when the point does not fit a Long (then nothing is sent).
-    std::optional<Point> RandomPoint(std::int32_t X, std::int32_t Y, std::int32_t range);
+    std::optional<WorldPoint> RandomPoint(std::int32_t X, std::int32_t Y, std::int32_t range);
     void WalkOutOfLeagueHall(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
 
     gameaccess::GameAccess Game() { return m_actions.Game(); }

@@ -83,4 +83,28 @@ std::int32_t Cell(std::int32_t coordinate, std::int32_t size) {
     return core::RoundTo<std::int32_t>(static_cast<double>(coordinate) / size).value_or(0);
 }
 
+std::array<std::int64_t, 4> FourDraws(core::Random& random, std::uint64_t seed, std::int32_t range) {
+    random.Randomize(seed);
+    std::array<std::int64_t, 4> d{};
+    for (auto& v : d) {
+        // A fraction below 1 times a Long stays within a Long.
+        v = core::RoundTo<std::int32_t>(random.Rnd() * range).value_or(0);
+    }
+    return d;
+}
+
+std::optional<WorldPoint> CellsFrom(std::int32_t x,
+                                    std::int32_t y,
+                                    std::int64_t cellsX,
+                                    std::int64_t cellsY) {
+    const auto dx = core::Mul32(kCellWidth, cellsX);
+    const auto dy = core::Mul32(kCellHeight, cellsY);
+    const auto newX = dx ? core::Add32(x, *dx) : std::nullopt;
+    const auto newY = dy ? core::Add32(y, *dy) : std::nullopt;
+    if (!newX || !newY) {
+        return std::nullopt;
+    }
+    return WorldPoint{*newX, *newY};
+}
+
 }  // namespace automation::events

@@ -2,11 +2,13 @@
 // first-option answer, the status line, the live position and the map cell.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "core/game_text.h"
+#include "core/random.h"
 #include "gameaccess/game_access.h"
 
 namespace automation::events {
@@ -56,5 +58,14 @@ bool AdvanceCombatClock(std::int32_t& clock, std::int32_t interval);
 inline constexpr std::int32_t kCellWidth = 256;
 inline constexpr std::int32_t kCellHeight = 512;
 std::int32_t Cell(std::int32_t coordinate, std::int32_t size);
+
+// The random walks' draws: `random` reseeded with `seed`, then four fractions, each times
+// `range` and rounded halves to even.
+std::array<std::int64_t, 4> FourDraws(core::Random& random, std::uint64_t seed, std::int32_t range);
+// (x + 256 × cellsX, y + 512 × cellsY); nothing when it does not fit a Long.
+struct WorldPoint {
+    std::int32_t x, y;
+};
+std::optional<WorldPoint> CellsFrom(std::int32_t x, std::int32_t y, std::int64_t cellsX, std::int64_t cellsY);
 
 }  // namespace automation::events
