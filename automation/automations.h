@@ -83,6 +83,7 @@ class Automations {
                         m_giaNhap) {
         m_giaNhap.Wire(m_dangKy2, m_zk3phe);
         m_giaNhap.UseRandom([&context]() -> core::Random& { return context.Random(); });
+        m_giaNhap.WireJoining(m_fight, context.platform.input);
         m_zk3phe.Wire(m_dangKy2, m_fight);
         m_pkNew.Wire(m_fight, m_hoTroVuotAi, m_dangKy2);
         m_chucNangChinh.Wire(combat.Roster(), m_mainFunctions);

@@ -216,6 +216,7 @@ void SimClient::LayOutCharacter() {
     Put8(a.blockNVVabo + t.OffLoaiDoiTuong, game::kPlayerClass);  // read as a byte and as a Long
     PutByteField(a.blockNVVabo + t.OffTrenNgua, c.mounted);       // mirrored for readers of either block
     Put16(a.blockNVVabo + game::kObjRank, c.rank);
+    Put32(a.blockNVVabo + t.OffGiaTriLenh37, static_cast<std::uint32_t>(c.value3680));
     Put32(a.blockNV + game::kObjHookId, static_cast<std::uint32_t>(c.hookId));
 
     // The stats block K, and the party chain hanging from K + 20.
@@ -269,9 +270,9 @@ void SimClient::LayOutCharacter() {
     a.skill2 = n2;
     SetSkill2(c.skill2Low, c.skill2High);
 
-    const GameAddress limit = Allocate(t.OffNguongLenh37 + 8);
-    Put32(t.DiaChiGocNguongLenh37, limit);
-    Put32(limit + t.OffNguongLenh37, static_cast<std::uint32_t>(c.limit52C0));
+    a.limit52C0 = Allocate(t.OffNguongLenh37 + 8);
+    Put32(t.DiaChiGocNguongLenh37, a.limit52C0);
+    SetLimit52C0(c.limit52C0);
 
     if (m_scenario.wormCount >= 0) {
         const GameAddress worm = Allocate(game::kWormCount + 8);
@@ -788,6 +789,13 @@ void SimClient::OnEnter() {
         SetMessageFlag(0);
         AddEvent({ClientEvent::Kind::Stage, "message cleared", 0, 0, {}});
     }
+    // A dialog whose first option is empty is a message: Enter closes it.
+    auto& dialog = m_scenario.dialog;
+    if (dialog.open && (dialog.options.empty() || dialog.options.front().empty())) {
+        dialog.open = false;
+        LayOutDialog();
+        AddEvent({ClientEvent::Kind::Stage, "dialog closed", 0, 0, {}});
+    }
     const auto& login = m_scenario.login;
     switch (login.stage) {
         case 3:
@@ -889,6 +897,38 @@ void SimClient::SetSkill1(std::int32_t low, std::int32_t high) {
     m_scenario.character.skill1High = high;
     Put32(m_addresses.skill1 + 204, static_cast<std::uint32_t>(low));
     Put32(m_addresses.skill1 + 236, static_cast<std::uint32_t>(high));
+}
+
+void SimClient::SetBodyType(std::uint8_t bodyType) {
+    const auto& t = Table();
+    m_scenario.character.bodyType = bodyType;
+    // Over the route's low byte where the two share the offset, as laid out.
+    if (m_scenario.character.route != 0 && t.OffMonPhai == t.OffMonPhaiBlockNVVabo) {
+        Put8(m_addresses.blockNVVabo + t.OffMonPhaiBlockNVVabo, bodyType);
+    } else {
+        PutByteField(m_addresses.blockNVVabo + t.OffMonPhaiBlockNVVabo, bodyType);
+    }
+}
+
+void SimClient::SetValue3680(std::int32_t value) {
+    m_scenario.character.value3680 = value;
+    Put32(m_addresses.blockNV + Table().OffGiaTriLenh37, static_cast<std::uint32_t>(value));
+    Put32(m_addresses.blockNVVabo + Table().OffGiaTriLenh37, static_cast<std::uint32_t>(value));
+}
+
+void SimClient::SetLimit52C0(std::int32_t limit) {
+    m_scenario.character.limit52C0 = limit;
+    Put32(m_addresses.limit52C0 + Table().OffNguongLenh37, static_cast<std::uint32_t>(limit));
+}
+
+bool SimClient::SetDialogText(int buffer, std::string_view text) {
+    const auto& t = Table();
+    if (buffer != 1 && buffer != 2) {
+        return false;
+    }
+    // The text and its zero only: buffer 2 lies 40 bytes before buffer 1.
+    PutText(buffer == 1 ? t.DiaChiThongBao1 : t.DiaChiThongBao2, text, text.size() + 1);
+    return true;
 }
 
 void SimClient::SetSkill2(std::int32_t low, std::int32_t high) {

@@ -46,6 +46,7 @@ struct SimAddresses {
     GameAddress party = 0;                         // the byte the party test reads
     GameAddress skill1 = 0;                        // N1 of the left skill slot's chain
     GameAddress skill2 = 0;                        // N2 of the right skill slot's chain
+    GameAddress limit52C0 = 0;                     // the block whose +OffNguongLenh37 is the limit
     std::map<std::uint32_t, GameAddress> objects;  // by slot: the first object laid out in it
     std::map<std::int32_t, GameAddress> items;     // item objects by index
 };
@@ -101,6 +102,14 @@ class SimClient {
     // The skill on the left and on the right skill slot: its id (low half) and level (high half).
     void SetSkill1(std::int32_t low, std::int32_t high);
     void SetSkill2(std::int32_t low, std::int32_t high);
+    // The body type of the second block (2 and above: a woman).
+    void SetBodyType(std::uint8_t bodyType);
+    // The value at 0x3680, in the object and in the second block, and the limit it is held to.
+    void SetValue3680(std::int32_t value);
+    void SetLimit52C0(std::int32_t limit);
+    // The game's text buffers 1 and 2 (the texts DocThongBao reads as kinds 0 and 1); false for
+    // any other buffer.
+    bool SetDialogText(int buffer, std::string_view text);
     // The Long at a table entry, by the entry's name (a game flag); false for an unknown name.
     bool SetStatic(std::string_view entry, std::uint32_t value);
     // A value of the stats block K (1, 2 or 4 bytes).

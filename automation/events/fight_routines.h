@@ -1,6 +1,7 @@
-// What the event routines call of the fight routines: the school-skill fight, the fight with the
-// user's skill table and the own buffs. The composite hands in the combat class itself; a test may
-// hand in a recorder, since a fight's own commands would hide which fight was asked for.
+// What the event and quest routines call of the fight routines: the school-skill fight, the fight
+// with the user's skill table, the own buffs and the fight of a named NPC with one skill. The composite hands
+// in the combat class itself; a test may hand in a recorder, since a fight's own commands would hide which
+// fight was asked for.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,16 @@ class FightRoutines {
                         platform::WindowId Hwnd,
                         platform::ProcessHandle hpro,
                         std::int16_t fourth) = 0;
+    // AutoPKFight.FightNPCZK: approach the nearest object of the mode and strike it with `skill`.
+    virtual void FightNPCZK(std::int32_t index,
+                            platform::WindowId Hwnd,
+                            platform::ProcessHandle hpro,
+                            std::string_view text,
+                            std::int32_t skill,
+                            std::int32_t sixth,
+                            std::int16_t limit,
+                            std::int16_t& mode,
+                            std::int16_t& hit) = 0;
 };
 
 }  // namespace automation::events

@@ -27,6 +27,12 @@ class QuestRoutines {
                               std::int32_t toadoX,
                               std::int32_t toadoy,
                               std::int32_t MapID) = 0;
+    // AutoGiaNhap: one step of claiming the festival reward from the reward NPC of the city
+    // kieugia names (0: of the current city).
+    virtual void AutoNhanThuongTet(std::int32_t i,
+                                   platform::WindowId Hwnd,
+                                   platform::ProcessHandle hpro,
+                                   std::int32_t kieugia) = 0;
 };
 
 }  // namespace automation::events

@@ -10,10 +10,12 @@
 
 #include "automation/events/auto_dang_ky2.h"
 #include "automation/events/auto_zk3phe.h"
+#include "automation/events/fight_routines.h"
 #include "automation/events/quest_routines.h"
 #include "core/random.h"
 #include "gameaccess/game_access.h"
 #include "gameaccess/inventory_actions.h"
+#include "platform/desktop_input.h"
 
 namespace automation::quests {
 
@@ -31,6 +33,11 @@ class AutoGiaNhap final : public gameaccess::NpcVisit, public events::QuestRouti
     // The program's random source, looked up on each draw; without it the guess is the range's
     // lower bound.
     void UseRandom(std::function<core::Random&()> random) { m_random = std::move(random); }
+    // The fights and the mouse the joining quests use; without them they fight and click nothing.
+    void WireJoining(events::FightRoutines& fight, platform::DesktopInput* input) {
+        m_fight = &fight;
+        m_input = input;
+    }
 
     // One step of going to the NPC named S and talking to it: nothing while the character's state
     // is not 0; on its map with such an NPC present, talk to the nearest on the period
@@ -100,6 +107,38 @@ class AutoGiaNhap final : public gameaccess::NpcVisit, public events::QuestRouti
     void Doansobuoc1(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
     // Posts one WM_CHAR per byte of Text, nothing else.
     void SendText(platform::WindowId VLHandle, std::string_view Text);
+    // One tick of the newbie tour: answer its dialogs, send the threshold command, then go to and
+    // talk to the NPC of the tour step So2game.Tasktanthu (1 to 24; others talk to nobody).
+    void AutoTanThuThanhDo(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // One tick of the festival reward: the threshold command, the login and online-time reward
+    // options in turn (toggled on BuocNVConLon), then the reward NPC of the city kieugia names
+    // (1 to 5; 0: of the current city; others: none).
+    void AutoNhanThuongTet(std::int32_t i,
+                           platform::WindowId Hwnd,
+                           platform::ProcessHandle hpro,
+                           std::int32_t kieugia) override;
+
+    // The school joins, one tick each. The chooser runs the join FunctionCls.cbgianhap names (0
+    // and 1 Ngũ Độc, 2 Côn Lôn, 3 Thúy Yên, 4 Minh giáo; others none).
+    void AutoGiaNhapMonPhai(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // The short joins: answer the dialog, then go to and talk to the NPC of the game's quest step.
+    void AutoGiaNhap5doc(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    void AutoGiaNhapVoDang(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    void AutoGiaNhapThieuL(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // The entry talks of three further school routes: their one talk, again and again.
+    void AutoGiaNhapCLK(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    void AutoGiaNhapTYV(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    void AutoGiaNhapTYN(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    // The long joins. Côn Lôn takes men (body types 0 to 2) and always works its step 3; Minh
+    // giáo chooses its step from the game's two task values and the last first value it saw;
+    // Thúy Yên takes women (3 and above) and chooses its step from the task values. KIEU has no
+    // effect.
+    void AutoGiaNhapMonPhaiConLon(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    void AutoGiaNhapMonPhaiMinhgiao(std::int32_t i, platform::WindowId Hwnd, platform::ProcessHandle hpro);
+    void AutoGiaNhapMonPhaiThuyYen(std::int32_t index,
+                                   platform::WindowId Hwnd,
+                                   platform::ProcessHandle hpro,
+                                   std::int32_t KIEU = 0);
 
   private:
     // How a leader mode moves: walk while the leader is in sight, else long-move (1, 4); walk
@@ -117,6 +156,8 @@ class AutoGiaNhap final : public gameaccess::NpcVisit, public events::QuestRouti
     std::function<core::Random&()> m_random;
     events::AutoDangKy2* m_dangKy2 = nullptr;
     events::AutoZK3phe* m_zk3phe = nullptr;
+    events::FightRoutines* m_fight = nullptr;
+    platform::DesktopInput* m_input = nullptr;
 };
 
 }  // namespace automation::quests

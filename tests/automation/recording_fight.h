@@ -13,7 +13,7 @@
 namespace fighttest {
 
 // Records each fight call as "FightZK <name> <route> <mode>", "FightZKNew ...", "FightNPCZK <name>
-// <skill> <limit> <mode>" or "buff <fourth>".
+// <skill> <sixth> <limit> <mode>" or "buff <fourth>".
 class RecordingFight final : public automation::support::FightModeRoutines {
   public:
     void FightZK(std::int32_t,
@@ -41,12 +41,12 @@ class RecordingFight final : public automation::support::FightModeRoutines {
                     platform::ProcessHandle,
                     std::string_view text,
                     std::int32_t skill,
-                    std::int32_t,
+                    std::int32_t sixth,
                     std::int16_t limit,
                     std::int16_t& mode,
                     std::int16_t&) override {
         calls.push_back("FightNPCZK '" + core::tcvn3::ToUtf8(text) + "' " + std::to_string(skill) + " " +
-                        std::to_string(limit) + " " + std::to_string(mode));
+                        std::to_string(sixth) + " " + std::to_string(limit) + " " + std::to_string(mode));
     }
 
     std::vector<std::string> calls;

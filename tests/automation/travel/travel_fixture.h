@@ -53,6 +53,8 @@ inline std::string Describe(const sim::HookCall& c, const sim::Scenario* world =
             return "cast " + arg(MaHook::SkillArg) + " at " + arg(MaHook::Arg2) + "," + arg(MaHook::Arg3);
         case MaHook::CallLenh14:
             return "command14 " + arg(MaHook::Arg29);
+        case MaHook::CallLenh37:
+            return "lenh37";
         default:
             return sim::FormatHookCall(c);
     }
