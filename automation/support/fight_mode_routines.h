@@ -9,19 +9,7 @@
 
 namespace automation::support {
 
-class FightModeRoutines : public events::FightRoutines {
-  public:
-    // AutoPKFight.FightNPCZK: approach the nearest object of the mode, strike it with `skill`
-    // within `limit`; mode and hit come back through their references.
-    virtual void FightNPCZK(std::int32_t index,
-                            platform::WindowId Hwnd,
-                            platform::ProcessHandle hpro,
-                            std::string_view text,
-                            std::int32_t skill,
-                            std::int32_t sixth,
-                            std::int16_t limit,
-                            std::int16_t& mode,
-                            std::int16_t& hit) = 0;
-};
+// FightNPCZK, the fight on one skill word, is part of the shared interface.
+class FightModeRoutines : public events::FightRoutines {};
 
 }  // namespace automation::support

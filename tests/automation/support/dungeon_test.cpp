@@ -47,6 +47,17 @@ class RecordingFight final : public automation::events::FightRoutines {
     void buffZK(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int16_t fourth) override {
         calls.push_back("buff " + std::to_string(fourth));
     }
+    void FightNPCZK(std::int32_t,
+                    platform::WindowId,
+                    platform::ProcessHandle,
+                    std::string_view text,
+                    std::int32_t,
+                    std::int32_t,
+                    std::int16_t,
+                    std::int16_t&,
+                    std::int16_t&) override {
+        calls.push_back("fightnpc " + std::string(text));
+    }
     Lines Take() { return std::exchange(calls, {}); }
     Lines calls;
 };
