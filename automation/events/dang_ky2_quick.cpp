@@ -129,6 +129,16 @@ void AutoDangKy2::AutoDangKy3(std::int32_t index, platform::WindowId Hwnd, platf
         case 17:
             AutoNhanThuongTYVo(index, Hwnd, hpro);
             break;
+        case 22:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+            if (m_quests != nullptr) {
+                m_quests->AutoNhanThuongTet(index, Hwnd, hpro, f.cbdangky2 - 22);
+            }
+            break;
         default:
             break;  // 1, 9, 10 and any other value
     }
