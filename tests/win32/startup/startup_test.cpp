@@ -251,20 +251,34 @@ HWND VisibleMenu() {
     return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
 }
 
-// A native click in the middle of a control, made again while `done` does not come true: under
-// Wine a click can be lost, one that lands while the program still ends the last menu, or the
-// first on the main window after a menu command has shown another window.
-bool ClickUntil(HWND control, const std::function<bool()>& done) {
+// A native click at a point, made again while `done` does not come true: under Wine a click can
+// be lost, one that lands while the program still ends the last menu, or the first on the main
+// window after a menu command has shown another window. The point is asked for on each try.
+bool ClickUntil(const std::function<bool(POINT&)>& point, const std::function<bool()>& done) {
     const DWORD start = GetTickCount();
     do {
-        RECT r{};
-        GetWindowRect(control, &r);
-        ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        POINT at{};
+        if (!point(at)) {
+            return false;
+        }
+        ClickAt(at);
         if (WaitFor(done, 2000)) {
             return true;
         }
     } while (GetTickCount() - start < kPatientMs);
     return false;
+}
+
+// The same in the middle of a control.
+bool ClickUntil(HWND control, const std::function<bool()>& done) {
+    return ClickUntil(
+        [control](POINT& at) {
+            RECT r{};
+            GetWindowRect(control, &r);
+            at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            return true;
+        },
+        done);
 }
 
 // A native click on a strip item; the popup menu it drops down, or null.
@@ -397,16 +411,8 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
         const auto selected = [&] {
             return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row;
         };
-        const DWORD start = GetTickCount();
-        do {
-            POINT at{};
-            ASSERT_TRUE(RowPoint(info.hProcess, list, row, at));
-            ClickAt(at);
-            if (WaitFor(selected, 2000)) {
-                return;
-            }
-        } while (GetTickCount() - start < kPatientMs);
-        FAIL() << "row " << row << " never selected";
+        EXPECT_TRUE(ClickUntil([&](POINT& at) { return RowPoint(info.hProcess, list, row, at); }, selected))
+            << "row " << row << " never selected";
     };
     auto checked = [&] { return SendMessageW(mainSwitch, BM_GETCHECK, 0, 0) == BST_CHECKED; };
     clickRow(0);
