@@ -85,7 +85,7 @@ void Funchotrovuotai::NmkDungeonSupport(roster::So2game& record,
             m_pkNew.NMKbaovechukey(index, Hwnd, hpro, settings::ChiSoChucVu(m_ctx.globals, kSmodRole));
             return;
         default:
-            // Pending: NMKHotrovuotaiNew (index, Hwnd, hpro, 0) once AutoPkNew has it.
+            m_pkNew.NMKHotrovuotaiNew(index, Hwnd, hpro, 0);
             return;
     }
 }
@@ -116,7 +116,7 @@ void Funchotrovuotai::DHCNgoaiAi(std::int32_t index,
     const core::GameText school = SchoolOf(c);
     const bool onEntryMap = gameaccess::DocMapHienTai(c) == kEntryMap;
     if (school == "CS" && onEntryMap) {
-        // Pending: CSHotrovuotaiNew (index, Hwnd, hpro, 0) once AutoPkNew has it.
+        m_pkNew.CSHotrovuotaiNew(index, Hwnd, hpro, 0);
     } else if (school == "NMK" && onEntryMap) {
         NmkDungeonSupport(*record, index, Hwnd, hpro);
     } else {
@@ -215,7 +215,7 @@ void Funchotrovuotai::DHCVuotAi(std::int32_t index,
     const auto c = m_ctx.Client(hpro);
     const core::GameText school = SchoolOf(c);
     if (school == "CS") {
-        // Pending: CSHotrovuotaiNew (index, Hwnd, hpro, 0) once AutoPkNew has it.
+        m_pkNew.CSHotrovuotaiNew(index, Hwnd, hpro, 0);
         return;
     }
     if (school == "NMK") {

@@ -270,9 +270,10 @@ void Funchotrovuotai::HoTroVuotAiDHC(std::int32_t index,
             break;
     }
     const core::GameText school = SchoolOf(c);
-    if (school == "CS" || school == "NMK") {
-        // Pending: CSHotrovuotaiNew / NMKHotrovuotaiNew (index, Hwnd, hpro, 0), the school's
-        // dungeon support, once AutoPkNew has it.
+    if (school == "CS") {
+        m_pkNew.CSHotrovuotaiNew(index, Hwnd, hpro, 0);
+    } else if (school == "NMK") {
+        m_pkNew.NMKHotrovuotaiNew(index, Hwnd, hpro, 0);
     } else {
         FightBossList(index, Hwnd, hpro, kieuvuot, {kDhcColumn, 1, kDhcBosses});
     }
@@ -292,7 +293,7 @@ void Funchotrovuotai::NMKHotroVuotAi(std::int32_t index,
     if (!alive) {
         return;
     }
-    // Pending: NMKbuffmine (index, Hwnd, hpro), the own buffs, first, once AutoPkNew has it.
+    m_pkNew.NMKbuffmine(index, Hwnd, hpro);
     m_pkNew.NMKHoiSinhPK(index, Hwnd, hpro);
     m_pkNew.NMKBuffMauPK(index, Hwnd, hpro);
 }

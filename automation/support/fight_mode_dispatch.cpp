@@ -16,6 +16,7 @@ namespace automation::support {
 
 namespace {
 
+constexpr std::uint8_t kRoleBaoVe = 1;
 constexpr std::uint8_t kRoleSmod = 3;
 constexpr std::uint8_t kRoleAdmin = 4;
 
@@ -69,6 +70,10 @@ void AutoPkNew::AutoHotroPK(std::int32_t index,
         case 4:
             FightBody(*record, index, Hwnd, hpro, mode);
             return;
+        case 5:  // the own buffs again, then Yêu cổ for the own side
+            m_fightModes->buffZK(index, Hwnd, hpro, 0);
+            CSyeucopk(index, Hwnd, hpro);
+            return;
         case 6:
             NMKbaovechukey(index, Hwnd, hpro, holder(kRoleAdmin));
             return;
@@ -93,13 +98,43 @@ void AutoPkNew::AutoHotroPK(std::int32_t index,
         case 14:
             dungeon.NMKHotroVuotAi(index, Hwnd, hpro, 1);
             return;
+        case 15:
+            TYVTquayquanhdoituong(index, Hwnd, hpro, holder(kRoleAdmin), 0);
+            return;
+        case 16:
+            TYVTquayquanhdoituong(index, Hwnd, hpro, holder(kRoleBaoVe), 0);
+            return;
         case 17:
         case 18:
             dungeon.HoTroVuotAiTTT(index, Hwnd, hpro, mode - 17);
             pvp();
             return;
+        case 19:
+            NMKbuffhaudoanh(index, Hwnd, hpro, 1);
+            pvp();
+            return;
+        case 20:
+            NMKHotrovuotaiNew(index, Hwnd, hpro, 1);
+            return;
+        case 21:
+        case 22:  // walk after the key character, or fight near it
+            Followdoituong(index, Hwnd, hpro, holder(kRoleAdmin), static_cast<std::uint8_t>(mode - 20));
+            return;
+        case 23:
+        case 24:  // the same after the Smod
+            Followdoituong(index, Hwnd, hpro, holder(kRoleSmod), static_cast<std::uint8_t>(mode - 22));
+            return;
         case 29:
             CSbaovechukey(index, Hwnd, hpro, holder(kRoleAdmin));
+            return;
+        case 30:
+            AutoBotNgoaithanh(index, Hwnd, hpro, 0);
+            return;
+        case 33:
+            AutoFarmQuaiNgoaiThanh(index, Hwnd, hpro, 1);
+            return;
+        case 34:
+            CSHotrovuotaiNew(index, Hwnd, hpro, 1);
             return;
         case 35:
             NMKbaovechukeyZK(index, Hwnd, hpro, holder(kRoleAdmin), 1);
@@ -115,6 +150,12 @@ void AutoPkNew::AutoHotroPK(std::int32_t index,
             return;
         case 39:
             MGBbaovechukeyZK(index, Hwnd, hpro, holder(kRoleAdmin), 3);
+            return;
+        case 40:
+            TYVTquayquanhdoituong(index, Hwnd, hpro, holder(kRoleBaoVe), 1);
+            return;
+        case 41:
+            AutoFarmQuaiDongHai(index, Hwnd, hpro, 1);
             return;
         default:  // 25 to 28, 31, 32 and every value above 41: nothing
             return;

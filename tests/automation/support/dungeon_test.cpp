@@ -62,6 +62,45 @@ class RecordingFight final : public automation::events::FightRoutines {
     Lines calls;
 };
 
+// The school support the dungeon routines hand over to, noted in the same journal as the fights.
+class RecordingPkNew final : public automation::support::AutoPkNew {
+  public:
+    RecordingPkNew(Lines& log,
+                   roster::RosterContext& context,
+                   roster::So2gameList& roster,
+                   roster::GameActionAccess& actions,
+                   automation::combat::AutoPKFight& pkFight,
+                   automation::events::QuestRoutines& quests)
+        : AutoPkNew(context, roster, actions, pkFight, quests), m_log(log) {}
+    void CSHotrovuotaiNew(std::int32_t,
+                          platform::WindowId,
+                          platform::ProcessHandle,
+                          std::uint8_t b) override {
+        m_log.push_back("CSHotrovuotaiNew " + std::to_string(b));
+    }
+    void NMKHotrovuotaiNew(std::int32_t,
+                           platform::WindowId,
+                           platform::ProcessHandle,
+                           std::uint8_t b) override {
+        m_log.push_back("NMKHotrovuotaiNew " + std::to_string(b));
+    }
+    void NMKbaovechukey(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int32_t id) override {
+        m_log.push_back("NMKbaovechukey " + std::to_string(id));
+    }
+    void NMKbuffmine(std::int32_t, platform::WindowId, platform::ProcessHandle) override {
+        m_log.push_back("NMKbuffmine");
+    }
+    void NMKHoiSinhPK(std::int32_t, platform::WindowId, platform::ProcessHandle) override {
+        m_log.push_back("NMKHoiSinhPK");
+    }
+    void NMKBuffMauPK(std::int32_t, platform::WindowId, platform::ProcessHandle) override {
+        m_log.push_back("NMKBuffMauPK");
+    }
+
+  private:
+    Lines& m_log;
+};
+
 // Everything a dungeon shows: its NPCs (class 6), bosses (class 0) and chests, each hidden until a
 // test shows it. Object hook ids are 700 + the slot.
 struct Thing {
@@ -158,6 +197,16 @@ class DungeonTest : public partytest::PartyFixture {
         return *m_own;
     }
     automation::support::Funchotrovuotai& RealVuot() { return automations->ObjFunchotrovuotai(); }
+    // The routines over the recording fight and a recording school support, both noting in
+    // fight.calls; built afresh for the party of the moment.
+    automation::support::Funchotrovuotai& Recorded() {
+        m_recPk = std::make_unique<RecordingPkNew>(fight.calls, *context, *list, combat->Actions(),
+                                                   combat->ObjAutoPKFight(), automations->ObjAutoGiaNhap());
+        m_rec = std::make_unique<automation::support::Funchotrovuotai>(
+            *context, *list, combat->Actions(), fight, combat->ObjDotPhaoClss(), *m_recPk,
+            automations->ObjAutoGiaNhap());
+        return *m_rec;
+    }
     std::int16_t& Stage(std::size_t m) { return Record(m).Fun2ZK().tiendovuotai; }
     std::int32_t& Patrol(std::size_t m) { return Record(m).ClassVuotAi().timechodoivuotai; }
 
@@ -166,6 +215,8 @@ class DungeonTest : public partytest::PartyFixture {
   private:
     std::map<std::size_t, std::map<std::string, std::uint32_t>> m_things;
     std::unique_ptr<automation::support::Funchotrovuotai> m_own;
+    std::unique_ptr<RecordingPkNew> m_recPk;
+    std::unique_ptr<automation::support::Funchotrovuotai> m_rec;
     roster::So2gameList* m_ownList = nullptr;
 };
 QUORLIN_FOR_BOTH_EDITIONS(DungeonTest);
@@ -437,7 +488,76 @@ TEST_P(DungeonTest, TheNmkSupportRevivesWhileTheHealerLives) {
         world->Sync();
         Refresh();
         const auto sent = Once(0, 1000, [&] { RealVuot().NMKHotroVuotAi(Index(0), W(0), P(0), 1); });
-        EXPECT_EQ(sent, c.acts ? Lines{CastOn(88, 7, 1)} : Lines{}) << c.what;
+        // The own school buffs first, then the revive of the fallen member.
+        const Lines acts{CastOn(83, 9, 0), CastOn(81, 4, 0), CastOn(85, 5, 0), CastOn(87, 6, 0),
+                         CastOn(88, 7, 1)};
+        EXPECT_EQ(sent, c.acts ? acts : Lines{}) << c.what;
+    }
+}
+
+TEST_P(DungeonTest, TheNmkSupportBuffsItselfFirst) {
+    Start(200, combattest::RouteCode("NMK"));
+    auto& vuot = Recorded();
+    vuot.NMKHotroVuotAi(Index(0), W(0), P(0), 1);
+    EXPECT_EQ(fight.Take(), (Lines{"NMKbuffmine", "NMKHoiSinhPK", "NMKBuffMauPK"}));
+    Client(0).SetState(5);
+    world->Sync();
+    vuot.NMKHotroVuotAi(Index(0), W(0), P(0), 1);
+    EXPECT_EQ(fight.Take(), Lines{});
+}
+
+// --- the school support of every DHC routine ---
+
+TEST_P(DungeonTest, EachDhcRoutineHandsTheHealersToTheirSchoolSupport) {
+    // Each routine on the second member of the party.
+    using Routine = std::function<void(automation::support::Funchotrovuotai&)>;
+    const Routine beta = [this](auto& v) { v.HoTroVuotAiDHCBeta(Index(1), W(1), P(1), 0, 0); };
+    const Routine fightBySchool = [this](auto& v) { v.DHCVuotAi(Index(1), W(1), P(1), 0, 0); };
+    const auto allInOne = [this](std::int32_t kieuvuot) -> Routine {
+        return [this, kieuvuot](auto& v) { v.HoTroVuotAiDHC(Index(1), W(1), P(1), kieuvuot, 0); };
+    };
+    Start();
+    const std::string admin = "NMKbaovechukey " + std::to_string(Index(0));
+    const Lines nmkDungeon{"NMKbuffmine", "NMKHoiSinhPK", "NMKBuffMauPK"};
+    struct Case {
+        const char* what;
+        std::int32_t map;
+        const char* school;
+        std::uint8_t cbDHC10;
+        Routine routine;
+        Lines calls;
+    };
+    const Case cases[] = {
+        // Outside, on the entry map, with chkDHC9 on.
+        {"outside: CS", 500, "CS", 0, beta, {"CSHotrovuotaiNew 0"}},
+        {"outside: NMK by default", 500, "NMK", 0, beta, {"NMKHotrovuotaiNew 0"}},
+        {"outside: NMK with another value", 500, "NMK", 9, beta, {"NMKHotrovuotaiNew 0"}},
+        {"outside: NMK dungeon support", 500, "NMK", 3, beta, nmkDungeon},
+        {"outside: NMK after the Admin", 500, "NMK", 4, beta, {admin}},
+        {"outside: CS away from the entry map", 150, "CS", 0, beta, {}},
+        // Inside, by school, without the map test.
+        {"inside: CS", kDungeon, "CS", 0, fightBySchool, {"CSHotrovuotaiNew 0"}},
+        {"inside: NMK by default", kDungeon, "NMK", 0, fightBySchool, {"NMKHotrovuotaiNew 0"}},
+        {"inside: NMK dungeon support", kDungeon, "NMK", 3, fightBySchool, nmkDungeon},
+        {"inside: CLK fights", kDungeon, "CLK", 0, fightBySchool, {"buff 0"}},
+        // The all-in-one run, inside or not, whatever kieuvuot.
+        {"all-in-one: CS", kDungeon, "CS", 3, allInOne(0), {"CSHotrovuotaiNew 0"}},
+        {"all-in-one: NMK", kDungeon, "NMK", 3, allInOne(1), {"NMKHotrovuotaiNew 0"}},
+        {"all-in-one: CS outside", 200, "CS", 0, allInOne(0), {"CSHotrovuotaiNew 0"}},
+        {"all-in-one: NMK, another variant", 200, "NMK", 0, allInOne(7), {"NMKHotrovuotaiNew 0"}},
+        {"all-in-one: CLK", kDungeon, "CLK", 0, allInOne(0), {"buff 0"}},
+        {"all-in-one: CLK, another variant", kDungeon, "CLK", 0, allInOne(7), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.map, 0, combattest::RouteCode(c.school));
+        Stage(1) = 7;  // a stage without walks
+        auto& v = Record(1).ClassVuotAi();
+        v.chkDHC9 = 1;
+        v.cbDHC10 = c.cbDHC10;
+        auto& vuot = Recorded();
+        Once(1, 1000, [&] { c.routine(vuot); });
+        EXPECT_EQ(fight.Take(), c.calls);
     }
 }
 
@@ -497,8 +617,9 @@ TEST_P(DungeonTest, OutsideTheSchoolSupportOfTheEntryMap) {
     v.cbDHC10 = 3;
     Client(0).SetState(5);
     world->Sync();
-    EXPECT_EQ(Once(1, 1000, [&] { Vuot().HoTroVuotAiDHCBeta(Index(1), W(1), P(1), 0, 0); }),
-              Lines{CastOn(88, 7, 0)});
+    EXPECT_EQ(
+        Once(1, 1000, [&] { Vuot().HoTroVuotAiDHCBeta(Index(1), W(1), P(1), 0, 0); }),
+        (Lines{CastOn(83, 9, 1), CastOn(81, 4, 1), CastOn(85, 5, 1), CastOn(87, 6, 1), CastOn(88, 7, 0)}));
     Client(0).SetState(0);
     Client(0).SetMap(200, 5000, 6000);  // the Admin far away: the protection travels after it
     world->Sync();

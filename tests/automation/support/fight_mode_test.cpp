@@ -4,6 +4,7 @@
 // to the spot and the random move seen in the client; the composite's wiring to the real routines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -94,6 +95,57 @@ class RecordingPkNew final : public automation::support::AutoPkNew {
     void CSbaovechukey(std::int32_t, platform::WindowId, platform::ProcessHandle, std::int32_t id) override {
         m_log.push_back("CSbaovechukey " + N(id));
     }
+    void CSyeucopk(std::int32_t, platform::WindowId, platform::ProcessHandle) override {
+        m_log.push_back("CSyeucopk");
+    }
+    void TYVTquayquanhdoituong(std::int32_t,
+                               platform::WindowId,
+                               platform::ProcessHandle,
+                               std::int32_t id,
+                               std::int32_t kieuquay) override {
+        m_log.push_back("TYVTquayquanhdoituong " + N(id) + " " + N(kieuquay));
+    }
+    void Followdoituong(std::int32_t,
+                        platform::WindowId,
+                        platform::ProcessHandle,
+                        std::int32_t id,
+                        std::uint8_t cachthuc) override {
+        m_log.push_back("Followdoituong " + N(id) + " " + N(cachthuc));
+    }
+    // The routines that take only cachbuff.
+    void NMKbuffhaudoanh(std::int32_t, platform::WindowId, platform::ProcessHandle, std::uint8_t b) override {
+        m_log.push_back("NMKbuffhaudoanh " + N(b));
+    }
+    void NMKHotrovuotaiNew(std::int32_t,
+                           platform::WindowId,
+                           platform::ProcessHandle,
+                           std::uint8_t b) override {
+        m_log.push_back("NMKHotrovuotaiNew " + N(b));
+    }
+    void CSHotrovuotaiNew(std::int32_t,
+                          platform::WindowId,
+                          platform::ProcessHandle,
+                          std::uint8_t b) override {
+        m_log.push_back("CSHotrovuotaiNew " + N(b));
+    }
+    void AutoBotNgoaithanh(std::int32_t,
+                           platform::WindowId,
+                           platform::ProcessHandle,
+                           std::uint8_t b) override {
+        m_log.push_back("AutoBotNgoaithanh " + N(b));
+    }
+    void AutoFarmQuaiNgoaiThanh(std::int32_t,
+                                platform::WindowId,
+                                platform::ProcessHandle,
+                                std::uint8_t b) override {
+        m_log.push_back("AutoFarmQuaiNgoaiThanh " + N(b));
+    }
+    void AutoFarmQuaiDongHai(std::int32_t,
+                             platform::WindowId,
+                             platform::ProcessHandle,
+                             std::uint8_t b) override {
+        m_log.push_back("AutoFarmQuaiDongHai " + N(b));
+    }
 
   private:
     Lines& m_log;
@@ -171,6 +223,7 @@ class FightModeTest : public partytest::PartyFixture {
 QUORLIN_FOR_BOTH_EDITIONS(FightModeTest);
 
 TEST_P(FightModeTest, EveryModeReachesItsRoutineWithItsArguments) {
+    // Each of the 42 modes once, then values beyond them.
     struct Row {
         int mode;
         Lines calls;  // after the own buffs of step 2
@@ -182,6 +235,7 @@ TEST_P(FightModeTest, EveryModeReachesItsRoutineWithItsArguments) {
         {2, {}, false},
         {3, {}, false},
         {4, {}, false},
+        {5, {"buffZK 0", "CSyeucopk"}, false},  // the own buffs a second time on the same tick
         {6, {"NMKbaovechukey " + N(kAdmin)}, false},
         {7, {"HoTroVuotAiDHC 0 0"}, true},
         {8, {"HoTroVuotAiDHC 1 0"}, true},
@@ -191,24 +245,41 @@ TEST_P(FightModeTest, EveryModeReachesItsRoutineWithItsArguments) {
         {12, {"HoTroVuotAiVKT 1"}, true},
         {13, {"NMKbaovechukey " + N(kSmod)}, false},  // the Smod, not the Mod
         {14, {"NMKHotroVuotAi 1"}, false},
+        {15, {"TYVTquayquanhdoituong " + N(kAdmin) + " 0"}, false},
+        {16, {"TYVTquayquanhdoituong " + N(kBaoVe) + " 0"}, false},
         {17, {"HoTroVuotAiTTT 0"}, true},
         {18, {"HoTroVuotAiTTT 1"}, true},
+        {19, {"NMKbuffhaudoanh 1"}, true},
+        {20, {"NMKHotrovuotaiNew 1"}, false},
+        {21, {"Followdoituong " + N(kAdmin) + " 1"}, false},
+        {22, {"Followdoituong " + N(kAdmin) + " 2"}, false},
+        {23, {"Followdoituong " + N(kSmod) + " 1"}, false},
+        {24, {"Followdoituong " + N(kSmod) + " 2"}, false},
         {25, {}, false},
         {26, {}, false},
         {27, {}, false},
         {28, {}, false},
         {29, {"CSbaovechukey " + N(kAdmin)}, false},
+        {30, {"AutoBotNgoaithanh 0"}, false},
         {31, {}, false},
         {32, {}, false},
+        {33, {"AutoFarmQuaiNgoaiThanh 1"}, false},
+        {34, {"CSHotrovuotaiNew 1"}, false},
         {35, {"NMKbaovechukeyZK " + N(kAdmin) + " 1"}, false},
         {36, {"MGBbaovechukeyZK " + N(kAdmin) + " 1"}, false},
         {37, {"NMKbaovechukeyZK " + N(kAdmin) + " 2"}, false},
         {38, {"MGBbaovechukeyZK " + N(kAdmin) + " 2"}, false},
         {39, {"MGBbaovechukeyZK " + N(kAdmin) + " 3"}, false},
+        {40, {"TYVTquayquanhdoituong " + N(kBaoVe) + " 1"}, false},
+        {41, {"AutoFarmQuaiDongHai 1"}, false},
         {42, {}, false},
         {100, {}, false},
         {255, {}, false},
     };
+    for (int mode = 0; mode <= 41; ++mode) {
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const Row& r) { return r.mode == mode; }), 1)
+            << "mode " << mode << " has no row";
+    }
     for (const auto& r : rows) {
         SCOPED_TRACE(r.mode);
         F().comboAutoPK = static_cast<std::uint8_t>(r.mode);
