@@ -154,6 +154,23 @@ class AutoDangKy2 {
                       platform::WindowId Hwnd,
                       platform::ProcessHandle hpro,
                       std::uint8_t KIEU);
+    // One step of the snow fight: answer the arena's entry, call its coachman, and on the arena
+    // maps fight (cachthuc 1), follow the Admin (2) or the Smod (3), or patrol (4), fighting
+    // whenever a snow monster is near; the powders run first.
+    void AutoDanhQuaiTuyet(std::int32_t index,
+                           platform::WindowId Hwnd,
+                           platform::ProcessHandle hpro,
+                           std::uint8_t cachthuc);
+    // The arena's healing powders by HP: below 65 % one, below 35 % both. cachthuc has no effect.
+    void AutoThuocQuaiTuyet(std::int32_t index,
+                            platform::WindowId Hwnd,
+                            platform::ProcessHandle hpro,
+                            std::uint8_t cachthuc);
+    // Rides back to the arena's gathering point; clears DkveQuaiTuyet there. cachthuc has no effect.
+    void AutoVeQuaiTuyet(std::int32_t index,
+                         platform::WindowId Hwnd,
+                         platform::ProcessHandle hpro,
+                         std::uint8_t cachthuc);
 
   private:
     // The random point around (X, Y); the generator is reseeded from the clock first. Nothing

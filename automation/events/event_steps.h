@@ -2,6 +2,7 @@
 // first-option answer, the status line, the live position and the map cell.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -67,5 +68,10 @@ struct WorldPoint {
     std::int32_t x, y;
 };
 std::optional<WorldPoint> CellsFrom(std::int32_t x, std::int32_t y, std::int64_t cellsX, std::int64_t cellsY);
+// True when `map` is one of `maps`.
+template <std::size_t N>
+constexpr bool IsOneOf(std::int32_t map, const std::array<std::int32_t, N>& maps) {
+    return std::find(maps.begin(), maps.end(), map) != maps.end();
+}
 
 }  // namespace automation::events

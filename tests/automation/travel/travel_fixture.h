@@ -55,6 +55,10 @@ inline std::string Describe(const sim::HookCall& c, const sim::Scenario* world =
             return "command14 " + arg(MaHook::Arg29);
         case MaHook::CallLenh37:
             return "lenh37";
+        case MaHook::CallSkillDoiTuong:
+            return "strike " + arg(MaHook::Arg2);
+        case MaHook::CallNgua:
+            return arg(MaHook::Arg2) == "5" ? "mount" : "dismount";
         default:
             return sim::FormatHookCall(c);
     }
