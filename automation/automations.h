@@ -71,6 +71,7 @@ class Automations {
           m_giaNhap([&actions = combat.Actions()] { return actions.Game(); }),
           m_zk3phe(context, combat.Roster(), combat.Actions(), m_giaNhap),
           m_dangKy2(context, combat.Actions(), m_zk3phe),
+          m_dangKyChientruong(context, combat.Actions(), m_giaNhap, m_fight, m_dangKy2),
           m_chucNangChinh([&actions = combat.Actions()] { return actions.Game(); }),
           m_2thitnuong(context, combat.Actions()),
           m_pkNew(context, combat.Roster(), combat.Actions(), combat.ObjAutoPKFight(), m_giaNhap),

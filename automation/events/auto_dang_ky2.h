@@ -171,6 +171,9 @@ class AutoDangKy2 {
                          platform::WindowId Hwnd,
                          platform::ProcessHandle hpro,
                          std::uint8_t cachthuc);
+    // One step of the guild treasure-chest activity: the envoy of Dương Châu lets the character
+    // into map 8900, where it opens the chests found or patrols the four corners of a square.
+    void AutoVuotAiTromNgoc(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
 
   private:
     // The random point around (X, Y); the generator is reseeded from the clock first. Nothing

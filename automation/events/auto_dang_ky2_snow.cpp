@@ -174,7 +174,7 @@ void AutoDangKy2::AutoVeQuaiTuyet(std::int32_t index,
         return;
     }
     if (m_quests->Zelsosanhtoado(index, hpro, kGathering.x, kGathering.y, character->NhanVatMapHT(),
-                                kGatheringReach) != 0) {
+                                 kGatheringReach) != 0) {
         character->Function().DkveQuaiTuyet = 0;
         return;
     }

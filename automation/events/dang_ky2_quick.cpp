@@ -129,6 +129,12 @@ void AutoDangKy2::AutoDangKy3(std::int32_t index, platform::WindowId Hwnd, platf
         case 17:
             AutoNhanThuongTYVo(index, Hwnd, hpro);
             break;
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+            AutoDanhQuaiTuyet(index, Hwnd, hpro, static_cast<std::uint8_t>(f.cbdangky2 - 17));
+            break;
         case 22:
         case 23:
         case 24:

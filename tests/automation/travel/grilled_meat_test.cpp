@@ -154,8 +154,8 @@ TEST_P(GrilledMeat, ADeadCharacterIsSentToTownAndTheStepGoesOn) {
     SetState(5);
     const auto lines = Once(3000, [&] { Meat().AutoThitNuong(index, W(), P()); });
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("12 ", 0), 0u) << lines[0];  // the return to town
-    EXPECT_EQ(lines[1], "talk 1301");                     // the talk of step 0 on its period
+    EXPECT_EQ(lines[0], "to town");
+    EXPECT_EQ(lines[1], "talk 1301");  // the talk of step 0 on its period
     // The next call still answers the dialog that talk opened: the quest is taken.
     const auto next = Once(4000, [&] { Meat().AutoThitNuong(index, W(), P()); });
     ASSERT_EQ(next.size(), 2u);

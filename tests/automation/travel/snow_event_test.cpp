@@ -146,6 +146,50 @@ TEST_P(SnowEvent, StylesTwoAndThreeFollowTheirRoleHolderOnTheSameMap) {
     }
 }
 
+// Quick registration's choices 18 to 21 are the four styles: a holder for each follow style, at
+// its own place, tells every choice apart.
+TEST_P(SnowEvent, QuickRegistrationChoicesEighteenToTwentyOneRunTheFourStyles) {
+    StartAt(960, kGatherX, kGatherY);
+    const auto attachHolder = [&](const char* name, std::int32_t x, std::int32_t y) {
+        auto s = combattest::Character(name, x, y);
+        s.character.map = 960;
+        auto& other = Attach(std::move(s));
+        for (int i = 1; i <= list->count(); ++i) {
+            if (const auto r = list->Item(i); r && r->Hwnd == other.Window()) {
+                r->UpdateNhanVat();
+                return i;
+            }
+        }
+        return 0;
+    };
+    const std::int32_t admin = attachHolder("Admin", 55000, 106000);
+    const std::int32_t smod = attachHolder("Smod", 56000, 107000);
+    ASSERT_NE(admin, 0);
+    ASSERT_NE(smod, 0);
+    globals.BangCauHinh.Set(20, 4, admin);
+    globals.BangCauHinh.Set(20, 3, smod);
+    struct Case {
+        std::uint8_t choice;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {18, {"talk 9602"}},  // the fight, on the bystander in sight
+        {19, {"walk 55000,106000"}},
+        {20, {"walk 56000,107000"}},
+        {21, {"walk 58368,104960"}},
+        {17, {}},  // the tournament reward: nothing on the arena
+        {22, {}},  // the festival reward: nobody on the arena map
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "choice " << int{c.choice});
+        F().cbdangky2 = c.choice;
+        F().BuocThuThapKinhThu1 = 1;
+        F().BuocThuThapKinhThu2 = 0;
+        EXPECT_EQ(Once(1000, [&] { DangKy2().AutoDangKy3(index, W(), P()); }), c.sent);
+        EXPECT_EQ(record->NhanVatMapHT, 960);
+    }
+}
+
 TEST_P(SnowEvent, ThePatrolMovesOnEveryHundredAndTwentySteps) {
     struct Case {
         const char* name;

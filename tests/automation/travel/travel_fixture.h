@@ -24,7 +24,8 @@ using testrandom::ScriptedRandom;
 
 // One hook command as the trail shows it: "move 48134,92263@100", "walk x,y", "talk 1001",
 // "choose 1", "say <text>", "use <item>" (command 11) and "use28 <item>" (command 28), the item
-// named from `world`'s bag where given, "cast <skill> at x,y", "command14 <n>".
+// named from `world`'s bag where given, "cast <skill> at x,y", "command14 <n>",
+// "strike <id>", "mount", "dismount", "to town".
 inline std::string Describe(const sim::HookCall& c, const sim::Scenario* world = nullptr) {
     using gameaccess::MaHook;
     const auto arg = [&](MaHook code) { return std::to_string(c.ArgOr0(static_cast<std::uint32_t>(code))); };
@@ -59,6 +60,8 @@ inline std::string Describe(const sim::HookCall& c, const sim::Scenario* world =
             return "strike " + arg(MaHook::Arg2);
         case MaHook::CallNgua:
             return arg(MaHook::Arg2) == "5" ? "mount" : "dismount";
+        case MaHook::CallVeThanh:
+            return "to town";
         default:
             return sim::FormatHookCall(c);
     }
@@ -235,6 +238,9 @@ class TravelFixture : public combattest::EditionCombatFixture {
     platform::WindowId W() const { return record->Hwnd; }
     platform::ProcessHandle P() const { return record->hpro; }
     automation::events::AutoDangKy2& DangKy2() { return automations.ObjAutoDangKy2(); }
+    automation::events::AutoDangKyChientruong& Chientruong() {
+        return automations.ObjAutoDangKyChientruong();
+    }
     automation::events::AutoZK3phe& Zk3phe() { return automations.ObjAutoZK3phe(); }
     automation::quests::AutoGiaNhap& GiaNhap() { return automations.ObjAutoGiaNhap(); }
 

@@ -1,0 +1,408 @@
+// The two-camp battlefields in the event world, for both editions: registration by main function
+// and side, the reward with its medal answers, the entry, and the play on maps 881 to 884 (the
+// gate, the camp patrol, the instructors, the herbs, the provisions battle).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/tcvn3.h"
+#include "settings/global_tables.h"
+#include "tests/automation/travel/travel_fixture.h"
+
+namespace {
+
+using namespace core::literals;
+using traveltest::TravelFixture;
+using Lines = std::vector<std::string>;
+
+constexpr const char* kToLieu = "move 44025,92660@200";
+constexpr const char* kToTong = "move 43103,91654@200";
+
+class Battlefield : public TravelFixture {
+  protected:
+    void StartAt(std::int32_t map, std::int32_t x, std::int32_t y) {
+        Start(WorldOf({"/sim/event_world.scn"}, map, x, y));
+    }
+    settings::FunctionCls& F() { return record->FunctionCls(); }
+    void Pending(bool pending) {
+        client->Client().SetStat(client->Client().Table().OffChienTruong, pending ? 1 : 0, 1);
+    }
+    Lines Call(std::int32_t timeAuto, const std::function<void()>& routine) {
+        return Once(timeAuto, routine);
+    }
+    Lines Register(std::int32_t timeAuto) {
+        return Once(timeAuto, [&] { Chientruong().AutoDangKyChientruong_(index, W(), P()); });
+    }
+    Lines Reward(std::int32_t timeAuto) {
+        return Once(timeAuto, [&] { Chientruong().AutoNhanThuongChienTruong(index, W(), P()); });
+    }
+    Lines Entry(std::int32_t timeAuto) {
+        return Once(timeAuto, [&] { Chientruong().AutoDangKy(index, W(), P()); });
+    }
+    Lines Bot(std::int32_t timeAuto, std::uint8_t kind) {
+        return Once(timeAuto, [&] { Chientruong().AutoBotTongLieu(index, W(), P(), kind); });
+    }
+    Lines Provisions(std::int32_t timeAuto, std::int16_t phe = 2) {
+        return Once(timeAuto, [&] { Chientruong().AutoThaoCocChien(index, W(), P(), phe); });
+    }
+    std::int32_t Count(std::string_view item) {
+        std::int32_t n = 0;
+        for (const auto& it : client->Client().State().items) {
+            if (it.name == item && it.place == 2) {
+                n += it.count;
+            }
+        }
+        return n;
+    }
+    static bool Has(const Lines& lines, std::string_view line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    static bool HasPrefix(const Lines& lines, std::string_view prefix) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.starts_with(prefix); });
+    }
+};
+
+TEST_P(Battlefield, TheRegistrationTakesBattlefieldAndSideByTheMainFunction) {
+    struct Case {
+        const char* name;
+        std::int16_t main;
+        std::uint8_t cbbaodanh, phechientruong;
+        double fraction;
+        const char* choice;  // with the recruiters' dialog open; "" for nothing
+        const char* walk;    // far from the recruiters, dialog closed; "" for nothing
+    };
+    const Case cases[] = {
+        {"8, cbbaodanh 0: Nhạn Môn, Tống", 8, 0, 1, 0.5, "choose 1", kToTong},
+        {"8, cbbaodanh 5: Lương Thảo, Liêu", 8, 5, 0, 0.5, "choose 3", kToLieu},
+        {"8, cbbaodanh 7: Thành Trì, Liêu", 8, 7, 0, 0.5, "choose 4", kToLieu},
+        {"8, cbbaodanh 9: nothing", 8, 9, 0, 0.5, "", ""},
+        {"7, cbbaodanh 5, phechientruong 0: Tống", 7, 5, 0, 0.5, "choose 3", kToTong},
+        {"7, cbbaodanh 2, phechientruong 2: Liêu", 7, 2, 2, 0.5, "choose 2", kToLieu},
+        {"7, cbbaodanh 8: nothing", 7, 8, 1, 0.5, "", ""},
+        {"6, r 0.5 gives 2", 6, 9, 0, 0.5, "choose 3", kToTong},
+        {"6, r 1/6 gives 0", 6, 9, 1, 1.0 / 6, "choose 1", kToLieu},
+        {"6, r 0.9 gives 3", 6, 9, 1, 0.9, "choose 4", kToLieu},
+        {"6, r 0.4 gives 1", 6, 0, 0, 0.4, "choose 2", kToTong},
+        {"18: by r, always Liêu", 18, 0, 0, 0.5, "choose 3", kToLieu},
+        {"another main function goes by cbbaodanh", 3, 2, 1, 0.5, "choose 2", kToTong},
+    };
+    StartAt(200, 50000, 100000);  // far from the recruiters
+    F().chkbaodanh1 = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F().cbchucnangchinh = c.main;
+        F().cbbaodanh = c.cbbaodanh;
+        F().phechientruong = c.phechientruong;
+        random.fractions = {c.fraction, c.fraction};
+        random.next = 0;
+        CloseDialog();
+        const auto walked = Register(2000);
+        EXPECT_EQ(walked, std::string(c.walk).empty() ? Lines{} : Lines{c.walk});
+        OpenDialog("recruit");
+        const auto chosen = Register(1000);
+        EXPECT_EQ(chosen, std::string(c.choice).empty() ? Lines{} : Lines{c.choice});
+    }
+}
+
+TEST_P(Battlefield, TheRegistrationDrawsOnEveryCallAndTalksToTheLastRecruiterFound) {
+    StartAt(200, 44000, 92600);  // by the Liêu recruiters; the Tống ones are in sight too
+    F().chkbaodanh1 = 0;
+    const int before = random.reseeds;
+    EXPECT_EQ(Register(300), Lines{});
+    EXPECT_EQ(random.reseeds, before + 1);  // drawn before the switch is read
+    F().chkbaodanh1 = 1;
+    F().cbchucnangchinh = 8;
+    F().cbbaodanh = 1;                             // Liêu
+    EXPECT_EQ(Register(300), Lines{"talk 2012"});  // the second recruiter of the side
+    CloseDialog();                                 // the talk opened the recruiter's dialog
+    EXPECT_EQ(Register(2000), Lines{});            // near: no walk; not the talk's period
+    F().cbbaodanh = 0;                             // Tống
+    EXPECT_EQ(Register(600), Lines{"talk 2014"});
+    OpenDialog("agree");
+    EXPECT_EQ(Register(600), Lines{"choose 1"});  // "Đồng ý" instead of the talk
+    CloseDialog();
+    const auto status = Register(10000);
+    ASSERT_EQ(status.size(), 1u) << testing::PrintToString(status);  // 10000 is no multiple of 300
+    EXPECT_EQ(status[0], R"(say Chat("Gần","<bclr=yellow>ZK : <bclr=blue>Báo danh :Nhạn Môn Rực Lửa"))");
+}
+
+TEST_P(Battlefield, TheEntryRegistersOrCollectsThePendingReward) {
+    StartAt(200, 50000, 100000);
+    F().chkbaodanh1 = 1;
+    F().cbchucnangchinh = 8;
+    F().cbbaodanh = 2;  // Nông Trang, Tống
+    OpenDialog("recruit");
+    Pending(true);
+    F().chkbaodanh2 = 0;
+    EXPECT_EQ(Entry(10000),  // far from the recruiters: the walk's period too
+              (Lines{kToTong, "choose 2",
+                     R"(say Chat("Gần","<bclr=yellow>ZK : <bclr=blue>Báo danh :Giải Cứu Nông Trang"))"}));
+    F().chkbaodanh2 = 1;
+    OpenDialog("reward");
+    EXPECT_EQ(Entry(10000),
+              (Lines{R"(say Chat("Gần","<bclr=blue>Bạn chưa nhận thưởng chiến trường lần trước "))", kToTong,
+                     "choose 3", "choose 4"}));
+    Pending(false);
+    OpenDialog("recruit");
+    EXPECT_EQ(Entry(1000), Lines{"choose 2"});  // no reward pending: the registration
+}
+
+TEST_P(Battlefield, TheRewardAnswersTheDialogWithTheMedalTheBagHolds) {
+    struct Case {
+        const char* name;
+        std::uint8_t medal;
+        const char* item;  // given to the bag first, "" for none
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"no medal chosen", 0, "", {"choose 3", "choose 4"}},
+        {"medal 1 in the bag", 1, "Quân Công Chương", {"choose 1", "choose 4"}},
+        {"medal 2 not in the bag", 2, "", {"choose 3", "choose 4"}},
+        {"medal 2 in the bag", 2, "Quân Công Đại", {"choose 2", "choose 4"}},
+        {"medal 5: none", 5, "", {"choose 3", "choose 4"}},
+    };
+    StartAt(200, 50000, 100000);
+    Pending(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.item != 0) {
+            client->Client().GiveItem(core::tcvn3::FromUtf8(c.item).value_or(""), 1);
+        }
+        F().cbnhanthuongct = c.medal;
+        OpenDialog("reward");
+        EXPECT_EQ(Reward(1000), c.sent);
+    }
+    OpenDialog("nomedal");
+    EXPECT_EQ(Reward(1000), Lines{"choose 1"});
+    Pending(false);
+    OpenDialog("reward");
+    EXPECT_EQ(Reward(1000), Lines{});  // nothing pending
+}
+
+TEST_P(Battlefield, TheRewardSideAndItsIdleMaps) {
+    struct Case {
+        const char* name;
+        std::int16_t main;
+        std::uint8_t cbbaodanh, phechientruong;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"6 takes cbbaodanh: 3 is Liêu", 6, 3, 0, {kToLieu, "talk 2012"}},
+        {"6 takes cbbaodanh: 9 is Tống", 6, 9, 1, {kToTong, "talk 2014"}},
+        {"7 takes phechientruong: 2 is Liêu", 7, 0, 2, {kToLieu, "talk 2012"}},
+        {"7 takes phechientruong: 0 is Tống", 7, 1, 0, {kToTong, "talk 2014"}},
+    };
+    StartAt(200, 43600, 92200);  // both camps' recruiters in sight
+    Pending(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseDialog();
+        F().cbchucnangchinh = c.main;
+        F().cbbaodanh = c.cbbaodanh;
+        F().phechientruong = c.phechientruong;
+        EXPECT_EQ(Reward(6000), c.sent);  // the walk's period and the talk's
+    }
+    for (const std::int32_t map : {881, 882, 883, 884}) {
+        SCOPED_TRACE(map);
+        MoveTo(map, 50000, 100000);
+        EXPECT_EQ(Reward(2000), Lines{});
+    }
+}
+
+TEST_P(Battlefield, APendingRewardOnTheProvisionsMapLeavesTheBattleRoutinesRunning) {
+    StartAt(882, 47000, 106000);  // by the entry soldier
+    Pending(true);
+    F().chkbaodanh2 = 1;
+    F().chkbaodanh4 = 1;
+    F().chkbaodanh5 = 1;
+    F().cbbaodanh = 9;  // the provisions battle takes it for Tống
+    F().toadoXga = 50000;
+    F().toadoYga = 100000;
+    F().mapga = 882;
+    const auto sent = Entry(20000);
+    EXPECT_FALSE(HasPrefix(sent, "move 4")) << testing::PrintToString(sent);  // no walk to a recruiter
+    EXPECT_TRUE(Has(sent, "talk 8821")) << testing::PrintToString(sent);      // the soldier
+    EXPECT_TRUE(Has(sent, "move 51456,111616@882"));                          // the Tống officer
+    EXPECT_TRUE(Has(sent, "move 50000,100000@882"));                          // the gathering point
+}
+
+TEST_P(Battlefield, TheGateOfMap884TakesTheSkillOnFootAndAWalkMounted) {
+    struct Case {
+        const char* name;
+        std::int32_t x, y;
+        std::uint8_t mounted;
+        std::uint8_t kind;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"cell (194, 235) on foot", 49792, 120320, 0, 1, {"cast 65556 at 49920,119296"}},
+        {"cell (193, 234) on foot", 49408, 119808, 0, 1, {"cast 65556 at 49920,119296"}},
+        {"cell (194, 235) mounted", 49792, 120320, 1, 1, {"walk 49920,119296"}},
+        {"X 49920 is column 195", 49920, 120320, 0, 1, {}},
+        {"kind 2 has no gate", 49792, 120320, 0, 2, {}},
+    };
+    StartAt(884, 49792, 120320);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTo(884, c.x, c.y);
+        client->Client().SetMounted(c.mounted);
+        record->UpdateNhanVat();
+        EXPECT_EQ(Bot(1000, c.kind), c.sent);
+    }
+}
+
+TEST_P(Battlefield, OnTheOtherMapsOnlyTheSoldierTheDialogAndTheGatheringPointAct) {
+    StartAt(883, 50000, 100000);
+    F().toadoXga = 51000;
+    F().toadoYga = 101000;
+    F().mapga = 883;
+    F().chkbaodanh5 = 0;
+    F().timedichuyenht1 = 5000;
+    EXPECT_EQ(Bot(4000, 2), (Lines{"talk 8831", "move 51000,101000@883"}));
+    EXPECT_EQ(F().timedichuyenht1, 5000);  // no patrol
+    struct Case {
+        const char* name;
+        const char* dialog;
+        std::uint8_t botga;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"\"0\" picks the first option holding it", "entry", 0, {"choose 2"}},
+        {"\"2\"", "entry", 2, {"choose 3"}},
+        {"no option holds \"7\": option 1", "entry", 7, {"choose 1"}},
+        {"no option holds \"0\": option 1", "entry2", 0, {"choose 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenDialog(c.dialog);
+        F().cbbaodanhbotga = c.botga;
+        EXPECT_EQ(Bot(500, 2), c.sent);  // the soldier's talk is not due at 500
+    }
+    client->Client().SetState(2);
+    record->UpdateNhanVat();
+    CloseDialog();
+    EXPECT_EQ(Bot(8000, 2), Lines{"talk 8831"});  // busy: no way to the gathering point
+}
+
+TEST_P(Battlefield, TheCampPatrolRunsOnItsClock) {
+    struct Case {
+        const char* name;
+        std::uint8_t camp;
+        std::int32_t clock, timeAuto;
+        Lines sent;
+        std::int32_t after;
+    };
+    const Case cases[] = {
+        {"Liêu, 0 → 1000: point 1", 3, 0, 11000, {"walk 53612,102351"}, 1000},
+        {"Liêu, 4000 → 5000: point 2", 3, 4000, 11000, {"walk 52677,102059"}, 5000},
+        {"Liêu, 12000 → 13000: point 4", 3, 12000, 11000, {"walk 53448,103357"}, 13000},
+        {"Liêu, 32000 → 33000: point 4, then reset", 3, 32000, 11000, {"walk 53448,103357"}, 0},
+        {"Liêu, not the walk's period", 3, 12000, 1000, {}, 13000},
+        {"Tống, 8000 → 9000: point 3", 2, 8000, 11000, {"walk 59268,103519"}, 9000},
+        {"Tống, 15000 → 16000: point 4", 2, 15000, 11000, {"walk 60113,103221"}, 16000},
+        {"Tống, 16000 → 17000: none, reset", 2, 16000, 11000, {}, 0},
+        {"a negative clock picks none", 2, -5000, 11000, {}, -4000},
+        {"the clock at the top of the range resets",
+         3,
+         std::numeric_limits<std::int32_t>::max(),
+         11000,
+         {"walk 53448,103357"},
+         0},
+        {"another camp: nothing", 4, 3000, 11000, {}, 3000},
+    };
+    StartAt(884, 56000, 103000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F().timedichuyenht1 = c.clock;
+        EXPECT_EQ(Once(c.timeAuto, [&] { Chientruong().AutoBotChientruongDC(index, W(), P(), c.camp); }),
+                  c.sent);
+        EXPECT_EQ(F().timedichuyenht1, c.after);
+    }
+}
+
+TEST_P(Battlefield, ByTheInstructorTheCampPatrolsAndReportsOrGathersHerbs) {
+    StartAt(884, 59600, 103000);   // by the Tống instructor
+    client->Client().SetPk(1000);  // PK class 2: Tống
+    record->UpdateNhanVat();
+    F().chkbaodanh5 = 1;
+    F().timedichuyenht1 = 0;
+    F().mapga = 884;
+    const auto sent = Bot(13200, 1);  // a multiple of 2200 and 1200, not of 4000
+    EXPECT_EQ(sent, (Lines{"walk 60143,102052", "walk 59639,103031", "talk 8841"}));
+    EXPECT_EQ(F().timedichuyenht1, 1000);
+    F().chkbaodanh5 = 0;
+    client->Client().SetText("DiaChiChuoiChienTruong", "Long Linh Thảo"_vn);
+    EXPECT_EQ(Bot(1000, 1), (Lines{"talk 8843"}));  // the herb, no report
+    MoveTo(884, 56000, 110000);                     // far from both instructors
+    F().timedichuyenht1 = 0;
+    EXPECT_EQ(Bot(13200, 1), Lines{});
+    EXPECT_EQ(F().timedichuyenht1, 0);
+}
+
+TEST_P(Battlefield, TheProvisionsBattleFromTheSoldierToTheHandingIn) {
+    StartAt(882, 47000, 106000);
+    F().cbbaodanh = 2;  // Tống
+    Step(16, [&] { Chientruong().AutoThaoCocChien(index, W(), P(), 2); });
+    const auto log = Log();
+    const auto at = [&](std::string_view what) {
+        return std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.ends_with(what); });
+    };
+    // The soldier lets it in, the officer gives the hoe, the hoe digs provisions up, they are
+    // picked up and handed in.
+    ASSERT_NE(at("talk 8821"), log.end()) << Trail();
+    ASSERT_NE(at("talk 8822"), log.end());
+    ASSERT_NE(at("talk 8823"), log.end());
+    EXPECT_LT(at("talk 8821"), at("talk 8822"));
+    EXPECT_LT(at("talk 8822"), at("talk 8823"));
+    EXPECT_EQ(Count("Lương thảo-sơ cấp"_vn), 0);
+    const auto handed =
+        std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.ends_with("choose 2"); });
+    EXPECT_GE(handed, 1);
+}
+
+TEST_P(Battlefield, WithAGuardNearTheHoeFightsInsteadOfPickingUp) {
+    StartAt(882, 51300, 111500);
+    client->Client().GiveItem("Cuốc lương thảo"_vn, 1);
+    client->Client().ShowObject(8823);
+    client->Client().ShowObject(8824);
+    record->UpdateNhanVat();
+    const auto sent = Provisions(1000);
+    EXPECT_FALSE(Has(sent, "talk 8823")) << testing::PrintToString(sent);
+    client->Client().HideObject(8824);
+    record->UpdateNhanVat();
+    EXPECT_EQ(Provisions(1000), Lines{"talk 8823"});
+    client->Client().HideObject(8823);
+    record->UpdateNhanVat();
+    const auto digging = Provisions(3000);
+    EXPECT_TRUE(HasPrefix(digging, "use ")) << testing::PrintToString(digging);
+}
+
+TEST_P(Battlefield, DeadOnTheProvisionsMapItGoesBackToTownOnEveryCall) {
+    StartAt(882, 51300, 111500);
+    client->Client().SetState(5);
+    record->UpdateNhanVat();
+    EXPECT_EQ(Provisions(1000), Lines{"to town"});
+    MoveTo(882, 51300, 111500);  // the return took it to town
+    client->Client().SetState(5);
+    record->UpdateNhanVat();
+    EXPECT_EQ(Provisions(1500), Lines{"to town"});
+    MoveTo(881, 50000, 100000);
+    client->Client().SetState(5);
+    record->UpdateNhanVat();
+    EXPECT_EQ(Provisions(1000), Lines{});  // off 882 nothing at all
+}
+
+TEST_P(Battlefield, WithoutAHoeAnUnknownCampOnlyBuffsAndMeetsTheSoldier) {
+    StartAt(882, 47000, 106000);
+    EXPECT_EQ(Provisions(5000, 3), Lines{"talk 8821"});
+    OpenDialog("soldier");
+    EXPECT_EQ(Provisions(1000, 3), Lines{"choose 1"});
+}
+
+QUORLIN_FOR_BOTH_EDITIONS(Battlefield);
+
+}  // namespace
