@@ -111,10 +111,97 @@ void AutoChucNangChinh::AutoChucNangChinhDispatch(std::int32_t index,
         return;
     }
     MainFunctionRoutines& r = *m_routines;
+    // The reward routine's index is 16-bit: a roster position that does not fit runs nothing.
+    const auto lsvReward = [&](std::uint8_t kieunhan) {
+        if (const auto small = core::Narrow<std::int16_t>(index)) {
+            r.NhanThuongLSV(*small, Hwnd, hpro, kieunhan);
+        }
+    };
     switch (record->FunctionCls().cbchucnangchinh) {
+        case 2:
+            r.AutoTaiNguyen(index, Hwnd, hpro);
+            return;
+        case 3:  // this routine takes the process handle first
+            r.AutoTrongCay(index, hpro, Hwnd);
+            return;
+        case 4:
+            r.AutoTrongCayTuLinh(index, Hwnd, hpro);
+            return;
+        case 5:
+            r.AutoTrongBatNhaTo(index, Hwnd, hpro);
+            return;
+        case 9:
+            r.AutoDangKy3(index, Hwnd, hpro);
+            return;
+        case 10:
+            r.AutoTreoTMTNgoai(index, Hwnd, hpro, 0);
+            return;
+        case 11:
+            r.AutoTanThuThanhDo(index, Hwnd, hpro);
+            return;
+        case 12:  // by cbgianhap, which nothing sets: at its starting 0 nothing runs
+            switch (record->FunctionCls().cbgianhap) {
+                case 1:
+                    r.AutoGiaNhap5doc(index, Hwnd, hpro);
+                    return;
+                case 2:
+                    r.AutoGiaNhapMonPhaiConLon(index, Hwnd, hpro);
+                    return;
+                case 3:
+                    r.AutoGiaNhapMonPhaiThuyYen(index, Hwnd, hpro, 0);
+                    return;
+                case 4:
+                    r.AutoGiaNhapMonPhaiMinhgiao(index, Hwnd, hpro);
+                    return;
+                default:
+                    return;
+            }
+        case 16:
+            r.AutoCheSau(index, Hwnd, hpro);
+            return;
+        case 19:
+            r.AutoNopBNCT(index, Hwnd, hpro);
+            return;
         case 20:
         case 35:
             r.AutoHNCC3Phe(index, Hwnd, hpro);
+            return;
+        case 22:
+            r.AutoDangKyAnOan(index, Hwnd, hpro, 0);
+            return;
+        case 23:
+            lsvReward(0);
+            return;
+        case 26:
+            lsvReward(1);
+            return;
+        case 24:
+        case 27:
+            r.AutoLSVSuper(index, Hwnd, hpro, 0);
+            return;
+        case 25:
+            r.AutoDangKyLSV1(index, Hwnd, hpro);
+            return;
+        case 28:
+            r.AutoDangKyTYVo(index, Hwnd, hpro);
+            return;
+        case 29:
+            r.AutoGiaNhap5doc(index, Hwnd, hpro);
+            return;
+        case 30:
+            r.AutoGiaNhapMonPhaiMinhgiao(index, Hwnd, hpro);
+            return;
+        case 31:
+            r.AutoGiaNhapMonPhaiThuyYen(index, Hwnd, hpro, 0);
+            return;
+        case 32:
+            r.AutoThienMonTran(index, Hwnd, hpro);
+            return;
+        case 33:
+            r.AutoNhanThuongTMT(index, Hwnd, hpro, 0);
+            return;
+        case 34:
+            r.AutoGiaNhapMonPhaiConLon(index, Hwnd, hpro);
             return;
         case 36:
             r.AutoKinhThu3phe(index, Hwnd, hpro, 0);
@@ -122,10 +209,24 @@ void AutoChucNangChinh::AutoChucNangChinhDispatch(std::int32_t index,
         case 37:
             r.AutoDangKy3Phe1(index, Hwnd, hpro, 9);
             return;
+        case 40:
+            r.AutoGiaNhapThieuL(index, Hwnd, hpro);
+            return;
+        case 41:
+            r.AutoThitNuong(index, Hwnd, hpro);
+            return;
+        case 42:
+            r.AutoFarmQuaiNgoaiThanh(index, Hwnd, hpro, 1);
+            return;
+        case 43:
+            r.AutoGiaNhapVoDang(index, Hwnd, hpro);
+            return;
         case 44:  // the dungeon run first, then its chests, on the same tick
             r.HoTroVuotAiDHCBeta(index, Hwnd, hpro, 0, 0);
             r.HoTroVuotAiNhatDo(index, Hwnd, hpro);
             return;
+        // Pending: 6, 7 and 8 (the two-camp battlefield registration) and 15 come with their
+        // routines.
         default:  // 1, 13, 14, 17, 18, 21, 38, 39 and every code outside 2 to 44: nothing
             return;
     }
