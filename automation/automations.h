@@ -126,8 +126,8 @@ class Automations {
     support::AutoPkNew m_pkNew;
     support::Funchotrovuotai m_hoTroVuotAi;
     ScheduleDispatch m_schedule{m_dangKy2, m_giaNhap};
-    MainFunctionDispatch m_mainFunctions{
-        {m_chucNangChinh, m_dangKy2, m_giaNhap, m_zk3phe, m_2thitnuong, m_pkNew, m_hoTroVuotAi}};
+    MainFunctionDispatch m_mainFunctions{{m_chucNangChinh, m_dangKyChientruong, m_dangKy2, m_giaNhap,
+                                          m_zk3phe, m_2thitnuong, m_pkNew, m_hoTroVuotAi}};
 };
 
 }  // namespace automation

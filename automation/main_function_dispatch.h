@@ -2,6 +2,7 @@
 #pragma once
 
 #include "automation/events/auto_dang_ky2.h"
+#include "automation/events/auto_dang_ky_chientruong.h"
 #include "automation/events/auto_zk3phe.h"
 #include "automation/quests/auto_2thitnuong.h"
 #include "automation/quests/auto_chuc_nang_chinh.h"
@@ -16,6 +17,7 @@ namespace automation {
 // The classes whose single instances the main functions reach.
 struct MainFunctionClasses {
     quests::AutoChucNangChinh& chucNangChinh;
+    events::AutoDangKyChientruong& dangKyChientruong;
     events::AutoDangKy2& dangKy2;
     quests::AutoGiaNhap& giaNhap;
     events::AutoZK3phe& zk3phe;
@@ -51,6 +53,13 @@ class MainFunctionDispatch final : public RegistrationForwards<quests::MainFunct
         m.chucNangChinh.AutoNopBNCT(index, w, p);
     }
 
+    void AutoDangKy(std::int32_t index, Window w, Process p) override {
+        m.dangKyChientruong.AutoDangKy(index, w, p);
+    }
+
+    void AutoVuotAiTromNgoc(std::int32_t index, Window w, Process p) override {
+        m.dangKy2.AutoVuotAiTromNgoc(index, w, p);
+    }
     void AutoDangKy3(std::int32_t index, Window w, Process p) override { m.dangKy2.AutoDangKy3(index, w, p); }
     void AutoDangKyLSV1(std::int32_t index, Window w, Process p) override {
         m.dangKy2.AutoDangKyLSV1(index, w, p);

@@ -130,6 +130,11 @@ void AutoChucNangChinh::AutoChucNangChinhDispatch(std::int32_t index,
         case 5:
             r.AutoTrongBatNhaTo(index, Hwnd, hpro);
             return;
+        case 6:  // the three battlefield entries: the routine reads the main function itself
+        case 7:
+        case 8:
+            r.AutoDangKy(index, Hwnd, hpro);
+            return;
         case 9:
             r.AutoDangKy3(index, Hwnd, hpro);
             return;
@@ -156,6 +161,9 @@ void AutoChucNangChinh::AutoChucNangChinhDispatch(std::int32_t index,
                 default:
                     return;
             }
+        case 15:
+            r.AutoVuotAiTromNgoc(index, Hwnd, hpro);
+            return;
         case 16:
             r.AutoCheSau(index, Hwnd, hpro);
             return;
@@ -225,8 +233,6 @@ void AutoChucNangChinh::AutoChucNangChinhDispatch(std::int32_t index,
             r.HoTroVuotAiDHCBeta(index, Hwnd, hpro, 0, 0);
             r.HoTroVuotAiNhatDo(index, Hwnd, hpro);
             return;
-        // Pending: 6, 7 and 8 (the two-camp battlefield registration) and 15 come with their
-        // routines.
         default:  // 1, 13, 14, 17, 18, 21, 38, 39 and every code outside 2 to 44: nothing
             return;
     }

@@ -27,8 +27,14 @@ class MainFunctionRoutines : public roster::RegistrationRoutines {
     virtual void AutoCheSau(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro) = 0;
     virtual void AutoNopBNCT(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro) = 0;
 
+    // AutoDangKyChientruong
+    virtual void AutoDangKy(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro) = 0;
+
     // AutoDangKy2, besides the shared registrations
     virtual void AutoDangKy3(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro) = 0;
+    virtual void AutoVuotAiTromNgoc(std::int32_t index,
+                                    platform::WindowId Hwnd,
+                                    platform::ProcessHandle hpro) = 0;
     virtual void AutoDangKyLSV1(std::int32_t index,
                                 platform::WindowId Hwnd,
                                 platform::ProcessHandle hpro) = 0;

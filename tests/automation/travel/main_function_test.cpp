@@ -32,6 +32,10 @@ class RecordingMainFunctions final : public automation::quests::MainFunctionRout
     }
     void AutoCheSau(std::int32_t i, Window w, Process p) override { Log("AutoCheSau", i, w, p); }
     void AutoNopBNCT(std::int32_t i, Window w, Process p) override { Log("AutoNopBNCT", i, w, p); }
+    void AutoDangKy(std::int32_t i, Window w, Process p) override { Log("AutoDangKy", i, w, p); }
+    void AutoVuotAiTromNgoc(std::int32_t i, Window w, Process p) override {
+        Log("AutoVuotAiTromNgoc", i, w, p);
+    }
     void AutoDangKy3(std::int32_t i, Window w, Process p) override { Log("AutoDangKy3", i, w, p); }
     void AutoTreoTMTNgoai(std::int32_t i, Window w, Process p, std::uint8_t k) override {
         Log("AutoTreoTMTNgoai", i, w, p, k);
@@ -145,16 +149,16 @@ TEST_P(MainFunctions, EveryCodeReachesItsRoutineWithItsConstants) {
         {3, {Call("AutoTrongCay")}},
         {4, {Call("AutoTrongCayTuLinh")}},
         {5, {Call("AutoTrongBatNhaTo")}},
-        {6, {}},  // the battlefield registration is not built yet
-        {7, {}},
-        {8, {}},
+        {6, {Call("AutoDangKy")}},
+        {7, {Call("AutoDangKy")}},
+        {8, {Call("AutoDangKy")}},
         {9, {Call("AutoDangKy3")}},
         {10, {Call("AutoTreoTMTNgoai", "0")}},
         {11, {Call("AutoTanThuThanhDo")}},
         {12, {}},  // cbgianhap at its starting 0
         {13, {}},
         {14, {}},
-        {15, {}},  // its routine is not built yet
+        {15, {Call("AutoVuotAiTromNgoc")}},
         {16, {Call("AutoCheSau")}},
         {17, {}},
         {18, {}},
@@ -239,6 +243,8 @@ TEST_P(MainFunctions, TheCompositesDispatcherReachesTheRealRoutines) {
     const std::vector<Row> rows = {
         {4, {say("  <bclr=Yellow> ZK  : <bclr=blue>   Không có Cây Tứ Linh")}},
         {19, {"move 47104,95354@100"}},  // the envoy
+        {8, {"move 43103,91654@200", say("<bclr=yellow>ZK : <bclr=blue>Báo danh :Nhạn Môn Rực Lửa")}},
+        {15, {"move 52898,101382@150"}},
         {9,
          {say("  <bclr=Yellow> ZK  : <bclr=blue>   Đang Đến Tư Mã Tấn Nguyên để Đăng Ký"),
           "move 46134,89183@350"}},
@@ -256,6 +262,7 @@ TEST_P(MainFunctions, TheCompositesDispatcherReachesTheRealRoutines) {
         {41, {say("<bclr=yellow>ZK: <bclr=blue>Tỡm Bạch Tiên Sinh : Nhan nhiệm vụ nào")}},
         {42, {"move 0,0@0"}},  // no farm spot of its own set
     };
+    F().chkbaodanh1 = 1;  // the battlefield registration switched on
     for (const auto& r : rows) {
         SCOPED_TRACE(r.code);
         MoveTo(100, 47000, 95000);
