@@ -76,6 +76,7 @@ TEST_P(QuickRegistration, EachChoiceReachesItsRoutine) {
          {100, 40000, 80000, 5000, {}, 0, 2},
          {"move 51603,94178@350"}},
         {"17: the tournament reward", 17, {200, 40000, 85000, 0, {}, 0, 0, 0, 10}, {"move 44494,90221@200"}},
+        // 18 to 21, the snow fight's styles, are told apart in the event world (snow_event_test).
         // The festival reward by kind 0 to 5: kind 0 the NPC of the city the character stands in.
         {"22: the festival reward, kind 0: this map's NPC",
          22,
