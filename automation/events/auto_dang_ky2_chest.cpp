@@ -27,10 +27,7 @@ constexpr std::int32_t kChestPeriod = 500;
 constexpr std::int32_t kChestClickPeriod = 1000, kChestDistance = 300;
 
 constexpr std::int32_t kPatrolPeriod = 4000;
-struct Corner {
-    std::int32_t x, y;
-};
-constexpr std::array<Corner, 4> kCorners = {
+constexpr std::array<WorldPoint, 4> kCorners = {
     {{55808, 109568}, {56832, 109568}, {56832, 111616}, {55808, 111616}}};
 
 }  // namespace

@@ -34,20 +34,16 @@ constexpr std::int16_t kSnowFightMode = 6;
 constexpr std::int32_t kMonsterDistance = 10000;
 constexpr std::int16_t kSnowMonsterMode = 21;
 
-// The role holders of BangCauHinh row 20: the Smod (3) and the Admin (4).
-constexpr int kRoleColumn = 20;
-constexpr int kRoleSmod = 3, kRoleAdmin = 4;
+// The role holders followed: the Smod (3) and the Admin (4).
+constexpr std::uint8_t kRoleSmod = 3, kRoleAdmin = 4;
 
 // The patrol: a point lasts until the clock reaches 12000 in steps of 100.
 constexpr std::int32_t kPatrolStep = 100;
 constexpr std::int32_t kPatrolLength = 12000;
-struct Point {
-    std::int32_t x, y;
-};
-constexpr std::array<Point, 4> kPatrolPoints = {
+constexpr std::array<WorldPoint, 4> kPatrolPoints = {
     {{58368, 104960}, {53760, 107008}, {54528, 113664}, {56832, 114688}}};
 
-constexpr Point kGathering = {53248, 102912};
+constexpr WorldPoint kGathering = {53248, 102912};
 constexpr std::int32_t kGatheringReach = 100;
 
 constexpr std::int32_t kPowderPeriod = 500;
@@ -103,8 +99,8 @@ void AutoDangKy2::AutoDanhQuaiTuyet(std::int32_t index,
         return;
     }
     if (cachthuc == 2 || cachthuc == 3) {
-        const int role = cachthuc == 2 ? kRoleAdmin : kRoleSmod;
-        const std::int32_t holder = m_ctx.globals.BangCauHinh.Get(kRoleColumn, role);
+        const std::int32_t holder =
+            settings::ChiSoChucVu(m_ctx.globals, cachthuc == 2 ? kRoleAdmin : kRoleSmod);
         auto* key = holder != 0 ? game.Character(holder) : nullptr;
         if (key != nullptr && key->NhanVatMapHT() == map) {
             gameaccess::HookDiChuyen(game, Hwnd, key->NhanVatToadoX(), key->NhanVatToaDoY(), hpro);

@@ -23,20 +23,16 @@ namespace {
 
 using core::literals::operator""_vn;
 
-struct Point {
-    std::int32_t x, y;
-};
-
 // Map 884: the gate and its trigger cells, and the camp instructors.
 constexpr std::int32_t kGateMap = 884;
-constexpr Point kGate = {49920, 119296};
+constexpr WorldPoint kGate = {49920, 119296};
 constexpr std::int32_t kGateSkill = 65556;  // skill 20 at level 1
 struct CellPos {
     std::int32_t column, row;
 };
 constexpr std::array<CellPos, 2> kGateCells = {{{194, 235}, {193, 234}}};
-constexpr Point kTongInstructor = {59639, 103031};
-constexpr Point kLieuInstructor = {52939, 102643};
+constexpr WorldPoint kTongInstructor = {59639, 103031};
+constexpr WorldPoint kLieuInstructor = {52939, 102643};
 constexpr std::int32_t kInstructorReach = 1800;
 
 constexpr std::int32_t kSoldierClickPeriod = 1000, kSoldierDistance = 300;
@@ -44,7 +40,6 @@ constexpr std::int32_t kGatheringPeriod = 4000;
 constexpr std::int32_t kInstructorWalkPeriod = 2200, kInstructorTalkPeriod = 1200;
 constexpr std::int32_t kInstructorClickPeriod = 10, kInstructorDistance = 300;
 constexpr std::int32_t kHerbClickPeriod = 500, kHerbDistance = 300;
-constexpr std::int16_t kFirstOptionLength = 50;
 
 // The camps by PK class.
 constexpr std::uint8_t kTongClass = 2, kLieuClass = 3;
@@ -53,7 +48,7 @@ const std::array<std::string_view, 3> kHerbs = {"Long Linh Thảo"_vn, "Thất t
 
 // The patrol: a point for each 4000 ms of the clock, the fourth held until the camp's reset.
 struct Patrol {
-    std::array<Point, 4> points;
+    std::array<WorldPoint, 4> points;
     std::int32_t lastOfFourth;  // the clock beyond which no point is picked (Liêu: none)
     std::int32_t reset;         // the clock beyond which it starts again
 };
@@ -66,7 +61,7 @@ constexpr Patrol kTongPatrol = {{{{60143, 102052}, {58745, 102278}, {59268, 1035
 constexpr std::int32_t kPatrolSlice = 4000;
 constexpr std::int32_t kPatrolWalkPeriod = 2200;
 
-std::optional<Point> PatrolPoint(const Patrol& patrol, std::int32_t clock) {
+std::optional<WorldPoint> PatrolPoint(const Patrol& patrol, std::int32_t clock) {
     if (clock <= 0 || clock > patrol.lastOfFourth) {
         return std::nullopt;
     }
@@ -87,7 +82,7 @@ const std::array<std::string_view, 3> kProvisions = {"Lương thảo-trung cấp
                                                      "Lương thảo-cao cấp"_vn};
 struct Officer {
     int row;  // BangTenNPC (7, row)
-    Point point;
+    WorldPoint point;
 };
 constexpr Officer kLieuOfficer = {1, {54784, 103936}};
 constexpr Officer kTongOfficer = {2, {51456, 111616}};
@@ -119,8 +114,7 @@ void AutoDangKyChientruong::AutoBotTongLieu(std::int32_t index,
         gameaccess::HookDiChuyen(game, Hwnd, kGate.x, kGate.y, hpro);
     }
     auto& f = character->Function();
-    if (gameaccess::MenuDangMo(game, Hwnd, hpro) &&
-        !gameaccess::DocDongMenu(game, hpro, 1, kFirstOptionLength).empty() &&
+    if (FirstOptionShown(game, Hwnd, hpro) &&
         !gameaccess::ChonMenuTheoChu(game, Hwnd, std::to_string(f.cbbaodanhbotga), hpro)) {
         gameaccess::ClickDongMenu(game, Hwnd, 1, hpro);
     }
@@ -161,7 +155,7 @@ void AutoDangKyChientruong::AutoBotTongLieu(std::int32_t index,
             return;
         }
         const bool tong = pkClass == kTongClass;
-        const Point& at = tong ? kTongInstructor : kLieuInstructor;
+        const WorldPoint& at = tong ? kTongInstructor : kLieuInstructor;
         if (Due(game, index, kInstructorWalkPeriod)) {
             gameaccess::HookDiChuyen(game, Hwnd, at.x, at.y, hpro);
         }
