@@ -41,6 +41,16 @@ class CombatFixture : public rostertest::RosterFixture {
         return *clients.back();
     }
 
+    // The main-list row of an attached client, 0 when the roster has no record for it.
+    std::int32_t RowOf(const sim::SimClientProcess& client) const {
+        for (int i = 1; i <= list->count(); ++i) {
+            if (const auto r = list->Item(i); r && r->Hwnd == client.Window()) {
+                return i;
+            }
+        }
+        return 0;
+    }
+
     // The hook component of an attached client, and the commands it decoded, in order.
     sim::HookComponent& Hook(const sim::SimClientProcess& client) {
         for (std::size_t i = 0; i < clients.size(); ++i) {

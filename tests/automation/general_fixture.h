@@ -32,13 +32,8 @@ class GeneralFixture : public EditionCombatFixture {
         s.statics.push_back({"DiaChiDoiTuongVeThanh", kReturnObject});
         client = &Attach(std::move(s));
         // Each client started makes the one the calls go to, with its own record.
-        record.reset();
-        for (int i = 1; i <= list->count(); ++i) {
-            if (const auto r = list->Item(i); r && r->Hwnd == client->Window()) {
-                record = r;
-                index = i;
-            }
-        }
+        index = RowOf(*client);
+        record = list->Item(index);
         ASSERT_TRUE(record);
     }
     // The record as the next state tick would leave it, after a change in the client.

@@ -69,13 +69,11 @@ class PartyFixture : public combattest::EditionCombatFixture {
     // The member's roster record and its 1-based index.
     roster::So2game& Record(std::size_t member) { return *list->Item(Index(member)); }
     std::int32_t Index(std::size_t member) {
-        for (int i = 1; i <= list->count(); ++i) {
-            if (const auto r = list->Item(i); r && r->Hwnd == members.at(member)->Window()) {
-                return i;
-            }
+        const std::int32_t row = RowOf(*members.at(member));
+        if (row == 0) {
+            ADD_FAILURE() << "member " << member << " has no record";
         }
-        ADD_FAILURE() << "member " << member << " has no record";
-        return 0;
+        return row;
     }
     platform::WindowId W(std::size_t member) { return Record(member).Hwnd; }
     platform::ProcessHandle P(std::size_t member) { return Record(member).hpro; }

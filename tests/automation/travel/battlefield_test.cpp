@@ -15,6 +15,7 @@
 namespace {
 
 using namespace core::literals;
+using traveltest::Has;
 using traveltest::TravelFixture;
 using Lines = std::vector<std::string>;
 
@@ -29,9 +30,6 @@ class Battlefield : public TravelFixture {
     settings::FunctionCls& F() { return record->FunctionCls(); }
     void Pending(bool pending) {
         client->Client().SetStat(client->Client().Table().OffChienTruong, pending ? 1 : 0, 1);
-    }
-    Lines Call(std::int32_t timeAuto, const std::function<void()>& routine) {
-        return Once(timeAuto, routine);
     }
     Lines Register(std::int32_t timeAuto) {
         return Once(timeAuto, [&] { Chientruong().AutoDangKyChientruong_(index, W(), P()); });
@@ -56,9 +54,6 @@ class Battlefield : public TravelFixture {
             }
         }
         return n;
-    }
-    static bool Has(const Lines& lines, std::string_view line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
     static bool HasPrefix(const Lines& lines, std::string_view prefix) {
         return std::any_of(lines.begin(), lines.end(),

@@ -3,7 +3,6 @@
 // the gathering point.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 namespace {
 
 using namespace core::literals;
+using traveltest::Has;
 using traveltest::TravelFixture;
 using Lines = std::vector<std::string>;
 
@@ -41,8 +41,15 @@ class SnowEvent : public TravelFixture {
         }
         return -1;
     }
-    static bool Has(const Lines& lines, const std::string& line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    // A role holder on arena map 960 at (x, y), its record refreshed; its main-list row.
+    std::int32_t AttachHolder(const char* name, std::int32_t x, std::int32_t y) {
+        auto s = combattest::Character(name, x, y);
+        s.character.map = 960;
+        const std::int32_t row = RowOf(Attach(std::move(s)));
+        if (const auto r = list->Item(row)) {
+            r->UpdateNhanVat();
+        }
+        return row;
     }
 };
 
@@ -111,16 +118,9 @@ TEST_P(SnowEvent, TheOtherStylesFightOnlyWhenASnowMonsterIsNear) {
 
 TEST_P(SnowEvent, StylesTwoAndThreeFollowTheirRoleHolderOnTheSameMap) {
     StartAt(960, kGatherX, kGatherY);
-    auto key = combattest::Character("Admin", 55000, 106000);
-    key.character.map = 960;
-    auto& other = Attach(std::move(key));
-    std::int32_t keyIndex = 0;
-    for (int i = 1; i <= list->count(); ++i) {
-        if (const auto r = list->Item(i); r && r->Hwnd == other.Window()) {
-            keyIndex = i;
-        }
-    }
+    const std::int32_t keyIndex = AttachHolder("Admin", 55000, 106000);
     ASSERT_NE(keyIndex, 0);
+    auto& other = *clients.back();
     struct Case {
         const char* name;
         std::uint8_t style;
@@ -150,20 +150,8 @@ TEST_P(SnowEvent, StylesTwoAndThreeFollowTheirRoleHolderOnTheSameMap) {
 // its own place, tells every choice apart.
 TEST_P(SnowEvent, QuickRegistrationChoicesEighteenToTwentyOneRunTheFourStyles) {
     StartAt(960, kGatherX, kGatherY);
-    const auto attachHolder = [&](const char* name, std::int32_t x, std::int32_t y) {
-        auto s = combattest::Character(name, x, y);
-        s.character.map = 960;
-        auto& other = Attach(std::move(s));
-        for (int i = 1; i <= list->count(); ++i) {
-            if (const auto r = list->Item(i); r && r->Hwnd == other.Window()) {
-                r->UpdateNhanVat();
-                return i;
-            }
-        }
-        return 0;
-    };
-    const std::int32_t admin = attachHolder("Admin", 55000, 106000);
-    const std::int32_t smod = attachHolder("Smod", 56000, 107000);
+    const std::int32_t admin = AttachHolder("Admin", 55000, 106000);
+    const std::int32_t smod = AttachHolder("Smod", 56000, 107000);
     ASSERT_NE(admin, 0);
     ASSERT_NE(smod, 0);
     globals.BangCauHinh.Set(20, 4, admin);

@@ -3,6 +3,7 @@
 // stepped one simulated second at a time. A failing test prints the trail, one line a second.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -67,6 +68,11 @@ inline std::string Describe(const sim::HookCall& c, const sim::Scenario* world =
     }
 }
 
+// True when `lines` holds `line`.
+inline bool Has(const std::vector<std::string>& lines, std::string_view line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 class TravelFixture : public combattest::EditionCombatFixture {
   protected:
     TravelFixture() : automations(*context, *combat) { context->random = &random; }
@@ -123,12 +129,8 @@ class TravelFixture : public combattest::EditionCombatFixture {
     // Attaches the client and finds its record.
     void Start(sim::Scenario s) {
         client = &Attach(std::move(s));
-        for (int i = 1; i <= list->count(); ++i) {
-            if (const auto r = list->Item(i); r && r->Hwnd == client->Window()) {
-                record = r;
-                index = i;
-            }
-        }
+        index = RowOf(*client);
+        record = list->Item(index);
         ASSERT_TRUE(record);
     }
 
