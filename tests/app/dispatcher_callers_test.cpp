@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -108,27 +109,15 @@ Mentions Scan(const fs::path& root, std::string_view name, std::string_view owne
 // A temporary source tree, removed afterwards.
 class SourceTree {
   public:
-    SourceTree()
-        : m_root(fs::temp_directory_path() / ("quorlin-scan-" + std::to_string(std::random_device{}()))) {
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-    }
-    ~SourceTree() {
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
-    }
-    SourceTree(const SourceTree&) = delete;
-    SourceTree& operator=(const SourceTree&) = delete;
-
     void Write(const std::string& file, const std::string& text) {
-        const auto path = m_root / file;
+        const auto path = m_folder.Path() / file;
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
-    const fs::path& Root() const { return m_root; }
+    const fs::path& Root() const { return m_folder.Path(); }
 
   private:
-    fs::path m_root;
+    testfiles::TempFolder m_folder;
 };
 
 TEST(DispatcherCallers, TheScanTellsDeclarationsAndDefinitionsFromEveryOtherMention) {

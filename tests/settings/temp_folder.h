@@ -1,5 +1,5 @@
-// A fresh temporary folder standing for the program's folder, removed after the test, and the
-// records filled with known values that the golden files hold.
+// A temporary folder standing for the program's folder, and the records filled with known values
+// that the golden files hold.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,31 +11,11 @@
 #include <string>
 
 #include "platform/sim/sim_files.h"
+#include "tests/temp_folder.h"
 
 namespace settings::testing {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorlin-settings-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!m_path.empty()) {
-            std::filesystem::remove_all(m_path, ec);
-        }
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-  private:
-    std::filesystem::path m_path;
-};
+using testfiles::TempFolder;
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
