@@ -16,7 +16,8 @@ Program::Program(const platform::Platform& services,
       context{readCache.Serve(services), edition, table, globals},
       window(host, context),
       roster(context),
-      automations(context, roster),
+      combat(context, roster),
+      automations(context, combat),
       shell(window, roster, context),
       balloon([this]() -> ui::main::clsSysTray* {
           auto* tray = window.SysTrayWindow();
@@ -32,8 +33,8 @@ Program::Program(const platform::Platform& services,
     context.readCache = &readCache;
     window.SetRoster(&roster);
     context.mainWindow = &window;
-    context.automations = &automations;
-    window.SetDotPhao(&automations.ObjDotPhaoClss());
+    context.automations = &combat;
+    window.SetDotPhao(&combat.ObjDotPhaoClss());
     context.loadDangNhap = [this](int row, std::string_view name) {
         const auto& p = context.platform;
         if (p.files == nullptr || p.secrets == nullptr) {

@@ -3,6 +3,7 @@
 // and Start() runs the main window's start-up. The services come in as one bundle.
 #pragma once
 
+#include "automation/automations.h"
 #include "automation/combat/dot_phao_clss.h"
 #include "builds/edition.h"
 #include "gameaccess/read_cache.h"
@@ -39,7 +40,10 @@ class Program {
     roster::RosterContext context;
     ui::main::Dravik window;
     roster::So2gameList roster;
-    automation::combat::CombatAutomations automations;
+    // The roster's tick routines, and over them the one composite of every automation class with
+    // both dispatchers and the schedule's routines (built and wired, started by no tick).
+    automation::combat::CombatAutomations combat;
+    automation::Automations automations;
     // The shell's handlers, the menus and the option windows they switch.
     ui::main::MainShell shell;
     // The two configuration dialogs, switched by the menus through the shell's window host.

@@ -1,7 +1,8 @@
 // Neither program starts the two dispatchers: the fight modes' AutoPkNew::AutoHotroPK and the
 // main functions' AutoChucNangChinh::AutoChucNangChinhDispatch. The program's source tree is read
 // and every mention of either name outside the tests must be its declaration or its definition,
-// so no tick, handler or timer can reach them. The scan itself is tried on a small tree first.
+// so no tick, handler or timer can reach them. The scan itself is tried on a small tree first. The
+// program must still hold them: its header declares the one composite as a member.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,6 +170,44 @@ TEST(DispatcherCallers, NoPartOfEitherProgramCallsEitherDispatcher) {
         EXPECT_EQ(found.definitions, 1);
         EXPECT_EQ(found.others, std::vector<std::string>{});
     }
+}
+
+// The member declarations of the composite in a header's text (comments blanked): "automation::Automations
+// name;" on one line, whatever the blanks.
+std::vector<std::string> CompositeMembers(const std::string& header) {
+    std::vector<std::string> members;
+    std::istringstream lines(WithoutComments(header));
+    std::string line;
+    const std::string type = "automation::Automations";
+    while (std::getline(lines, line)) {
+        const auto text = Trimmed(line);
+        if (!text.starts_with(type + " ") || !text.ends_with(";")) {
+            continue;
+        }
+        const auto name = Trimmed(std::string_view(text).substr(type.size(), text.size() - type.size() - 1));
+        if (!name.empty() && std::all_of(name.begin(), name.end(), IsWordChar)) {
+            members.push_back(name);
+        }
+    }
+    return members;
+}
+
+TEST(DispatcherCallers, TheProgramHoldsTheComposite) {
+    EXPECT_EQ(CompositeMembers("class Program {\n    automation::Automations automations;\n};\n"),
+              std::vector<std::string>{"automations"});
+    for (const char* without :
+         {"class Program {\n    // automation::Automations automations;\n};\n",
+          "class Program {\n    automation::Automations& automations;\n};\n",
+          "class Program {\n    automation::combat::CombatAutomations automations;\n};\n"}) {
+        SCOPED_TRACE(without);
+        EXPECT_EQ(CompositeMembers(without), std::vector<std::string>{});
+    }
+
+    std::ifstream in(fs::path(QUORLIN_SOURCE_DIR) / "app" / "program.h", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(CompositeMembers(text.str()), std::vector<std::string>{"automations"});
 }
 
 }  // namespace

@@ -528,7 +528,7 @@ TEST_F(NameLists, RemovingTheLastOwnEntryStopsTheTargetingOfThatMonster) {
     Click("Command22");
     Box("ListDanhsachquai1").UserClickItem(0);
     Click("Command23");
-    auto& fight = program->program.automations.ObjAutoPKFight();
+    auto& fight = program->program.combat.ObjAutoPKFight();
     const auto targetByOwnList = [&] { return fight.AutoFightMogNear(1, C(1).Hwnd, C(1).hpro, 1, 2); };
     EXPECT_EQ(targetByOwnList(), 1) << "the listed monster is targeted";
     Pick("ListDSchonloc1", {0});
