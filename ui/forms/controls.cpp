@@ -654,7 +654,7 @@ void ListView::UserSelectRow(int row) {
     if (!ValidRow(row)) {
         return;
     }
-    m_selected = row;
+    MoveSelection(row);
     Raise(Event::Click);
 }
 
@@ -667,7 +667,16 @@ void ListView::UserCheckRow(int row, bool checked) {
 }
 
 void ListView::UserSelectionChanged(int row) {
-    m_selected = row == 0 || ValidRow(row) ? row : 0;
+    MoveSelection(row == 0 || ValidRow(row) ? row : 0);
+}
+
+void ListView::MoveSelection(int row) {
+    if (row == m_selected) {
+        return;
+    }
+    m_selected = row;
+    // Keys move the selection without a Click: whoever follows the selected row must hear it.
+    Raise(Event::SelectionChange, {.index = row});
 }
 
 // --- TabControl ---

@@ -6,7 +6,8 @@
 // list box, option button, tab control: Click; text box, scroll bar, slider: Change), and only when
 // the value really changes. List-view selection and row checks set from code raise nothing. The
 // User* members are the user's side (test driver, native realiser): they change the value without
-// echoing it to the native control and raise the event.
+// echoing it to the native control and raise the event. A list view's selection moved by the
+// user raises SelectionChange however it moved.
 #pragma once
 
 #include <cstdint>
@@ -277,9 +278,9 @@ class ListView final : public Control {
     bool SetSelectedItem(int row);  // 0 clears; raises nothing
 
     void UserClick() override;                 // Click on the list (the selection stays)
-    void UserSelectRow(int row);               // a click on a row: selection, then Click
+    void UserSelectRow(int row);               // a click on a row: SelectionChange if it moved, Click
     void UserCheckRow(int row, bool checked);  // ItemCheck
-    void UserSelectionChanged(int row);        // native selection moved by keys: no event
+    void UserSelectionChanged(int row);        // moved by keys: SelectionChange if it moved, no Click
 
   private:
     struct Column {
@@ -294,6 +295,7 @@ class ListView final : public Control {
     };
     bool ValidRow(int row) const { return row >= 1 && row <= ListItemsCount(); }
     bool ValidSub(int sub) const { return sub >= 1 && sub < ColumnCount(); }
+    void MoveSelection(int row);
 
     bool m_checkBoxes;
     std::vector<Column> m_columns;

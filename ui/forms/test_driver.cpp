@@ -68,18 +68,32 @@ bool TestDriver::Choose(Form& form, std::string_view control, std::string_view t
     return false;
 }
 
-bool TestDriver::SelectRow(Form& form, std::string_view control, int row) {
+ListView* TestDriver::ReachRow(Form& form, std::string_view control, int row, int lowest) {
     auto* view = Reach<ListView>(form, control);
-    if (view == nullptr || row < 1 || row > view->ListItemsCount()) {
+    return view != nullptr && row >= lowest && row <= view->ListItemsCount() ? view : nullptr;
+}
+
+bool TestDriver::SelectRow(Form& form, std::string_view control, int row) {
+    auto* view = ReachRow(form, control, row, 1);
+    if (view == nullptr) {
         return false;
     }
     view->UserSelectRow(row);
     return true;
 }
 
+bool TestDriver::KeySelectRow(Form& form, std::string_view control, int row) {
+    auto* view = ReachRow(form, control, row, 0);  // keys can also leave no row selected
+    if (view == nullptr) {
+        return false;
+    }
+    view->UserSelectionChanged(row);
+    return true;
+}
+
 bool TestDriver::TickRow(Form& form, std::string_view control, int row, bool checked) {
-    auto* view = Reach<ListView>(form, control);
-    if (view == nullptr || !view->CheckBoxes() || row < 1 || row > view->ListItemsCount()) {
+    auto* view = ReachRow(form, control, row, 1);
+    if (view == nullptr || !view->CheckBoxes()) {
         return false;
     }
     view->UserCheckRow(row, checked);

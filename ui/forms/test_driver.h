@@ -26,6 +26,8 @@ class TestDriver {
     // List view: a click on a 1-based row; a tick or untick of its check box.
     bool SelectRow(Form& form, std::string_view control, int row);
     bool TickRow(Form& form, std::string_view control, int row, bool checked);
+    // List view: the selection moved by the keys (arrows, Home, End) to a 1-based row, 0 for none.
+    bool KeySelectRow(Form& form, std::string_view control, int row);
     // Button press and release with no click (the right button raises no Click).
     bool RightClick(Form& form, std::string_view control, int x = 0, int y = 0);
     bool Mouse(Form& form, std::string_view control, Event event, int button, int x, int y);
@@ -42,6 +44,9 @@ class TestDriver {
         T* c = form.Find<T>(control);
         return c != nullptr && c->Reachable() ? c : nullptr;
     }
+
+    // The list view when reachable and `row` lies in lowest..its row count.
+    ListView* ReachRow(Form& form, std::string_view control, int row, int lowest);
 
     platform::sim::SimDesktop* m_desktop;
 };

@@ -54,7 +54,10 @@ enum class Event {
     MouseMove,
     MouseUp,
     Timer,
-    ItemCheck,    // a list-view row's check box; args.index is the 1-based row
+    ItemCheck,  // a list-view row's check box; args.index is the 1-based row
+    // A list view's selected row moved by the user, by mouse or keys (arrows, Home/End); args.index
+    // is the new 1-based row, 0 for none. Raised before the Click a row click also raises.
+    SelectionChange,
     QueryUnload,  // the form's close button; without a handler the form hides
 };
 

@@ -129,6 +129,9 @@ class Dravik final : public roster::MainWindowServices {
     void FillListBox(std::string_view box, std::string_view list);
     void AttachPanel();
     void AttachMainList();
+    // The main list's row action: the selected character's settings on the panel and its own
+    // monster list in its box; nothing without a selected row.
+    void ShowSelectedCharacter();
     void AttachTools();
     void FillBound(roster::So2game& c, const Binding& b);
     void WriteFromControl(const Binding& b);

@@ -73,6 +73,11 @@ void Dravik::AttachPanel() {
         if (b.event) {
             m_form.On(b.control, *b.event, [this, &b](const forms::EventArgs&) { WriteFromControl(b); });
         }
+        if (b.event && b.kind == forms::Kind::ListView) {
+            // A row chosen with the keys is shown chosen, so it is stored as a click would store it.
+            m_form.On(b.control, forms::Event::SelectionChange,
+                      [this, &b](const forms::EventArgs&) { WriteFromControl(b); });
+        }
     }
     // The kill list's name box sets the name the targeting looks for, at every keystroke.
     m_form.On("TextDanhQuai", forms::Event::Change, [this](const forms::EventArgs&) {
@@ -151,26 +156,32 @@ void Dravik::HienThiCaiDatNhanVat(int index, platform::WindowId /*Hwnd*/, platfo
     }
 }
 
+void Dravik::ShowSelectedCharacter() {
+    auto c = Selected();
+    if (!c) {
+        return;
+    }
+    const int i = ListView1SelectedRow();
+    HienThiCaiDatNhanVat(i, c->Hwnd, c->hpro);
+    c = m_roster->Item(i);
+    if (!c) {
+        return;
+    }
+    // The character's own monster list: from its file, unless the user has edits not yet saved.
+    auto* files = m_ctx.platform.files;
+    if (files != nullptr && !c->DanhSachQuaiUnsaved) {
+        settings::LoadDanhSachQuai(*files, m_ctx.globals, c->DanhSachQuai, c->NampPlr, 2);
+    }
+    m_form.Get<forms::ListBox>("ListDSchonloc1").Clear();
+    FillListBox("ListDSchonloc1", c->DanhSachQuai);
+}
+
 void Dravik::AttachMainList() {
-    m_form.On("ListView1", forms::Event::Click, [this](const forms::EventArgs&) {
-        auto c = Selected();
-        if (!c) {
-            return;
-        }
-        const int i = ListView1SelectedRow();
-        HienThiCaiDatNhanVat(i, c->Hwnd, c->hpro);
-        c = m_roster->Item(i);
-        if (!c) {
-            return;
-        }
-        // The character's own monster list: from its file, unless the user has edits not yet saved.
-        auto* files = m_ctx.platform.files;
-        if (files != nullptr && !c->DanhSachQuaiUnsaved) {
-            settings::LoadDanhSachQuai(*files, m_ctx.globals, c->DanhSachQuai, c->NampPlr, 2);
-        }
-        m_form.Get<forms::ListBox>("ListDSchonloc1").Clear();
-        FillListBox("ListDSchonloc1", c->DanhSachQuai);
-    });
+    m_form.On("ListView1", forms::Event::Click, [this](const forms::EventArgs&) { ShowSelectedCharacter(); });
+    // The keys move the selection without a click; the panel must follow it all the same, or what
+    // the user types next would land in a character the panel does not show.
+    m_form.On("ListView1", forms::Event::SelectionChange,
+              [this](const forms::EventArgs&) { ShowSelectedCharacter(); });
     m_form.On("ListView1", forms::Event::DblClick, [this](const forms::EventArgs&) {
         ShowSelectedWindow({kSwHide, kSwRestore, kSwShow});
     });

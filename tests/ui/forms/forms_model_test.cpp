@@ -60,9 +60,14 @@ class FormsModel : public ::testing::Test, public FormObserver {
     FormsModel() : host(&desk), form(host.CreateForm(kSample)), driver(&desk) {
         for (const auto& c : form.Controls()) {
             for (Event e : {Event::Click, Event::Change, Event::DblClick, Event::MouseDown, Event::MouseUp,
-                            Event::Timer, Event::ItemCheck}) {
+                            Event::Timer, Event::ItemCheck, Event::SelectionChange}) {
                 const std::string tag = c->Name() + ":" + Name(e);
-                form.On(c->Name(), e, [this, tag](const EventArgs&) { events.push_back(tag); });
+                form.On(c->Name(), e, [this, tag, e](const EventArgs& args) {
+                    events.push_back(tag);
+                    if (e == Event::SelectionChange) {
+                        movedTo.push_back(args.index);
+                    }
+                });
             }
         }
         host.SetObserver(this);
@@ -85,6 +90,8 @@ class FormsModel : public ::testing::Test, public FormObserver {
                 return "Timer";
             case Event::ItemCheck:
                 return "ItemCheck";
+            case Event::SelectionChange:
+                return "SelectionChange";
             default:
                 return "Other";
         }
@@ -106,6 +113,7 @@ class FormsModel : public ::testing::Test, public FormObserver {
     Form& form;
     TestDriver driver;
     std::vector<std::string> events;
+    std::vector<int> movedTo;  // the rows SelectionChange reported
     std::vector<std::string> told;
     std::vector<std::string> popups;
     std::vector<std::string> anchors;
@@ -166,7 +174,8 @@ TEST_F(FormsModel, UserChangesRaiseTheSameEventsWithoutEchoingTheirOwnValue) {
     ASSERT_TRUE(driver.Choose(form, "Combo1", "a"));
     ASSERT_TRUE(driver.SelectRow(form, "ListView1", 1));
     ASSERT_TRUE(driver.TickRow(form, "ListView1", 1, true));
-    EXPECT_EQ(events, (Strings{"TextPW:Change", "Combo1:Click", "ListView1:Click", "ListView1:ItemCheck"}));
+    EXPECT_EQ(events, (Strings{"TextPW:Change", "Combo1:Click", "ListView1:SelectionChange",
+                               "ListView1:Click", "ListView1:ItemCheck"}));
     EXPECT_TRUE(told.empty()) << "the native side already shows what the user did";
     EXPECT_EQ(form.Get<TextBox>("TextPW").Text(), "m");
     EXPECT_EQ(form.Get<ComboBox>("Combo1").ListIndex(), 0);
@@ -178,6 +187,64 @@ TEST_F(FormsModel, UserChangesRaiseTheSameEventsWithoutEchoingTheirOwnValue) {
     ASSERT_TRUE(driver.Click(form, "Check1"));
     EXPECT_EQ(form.Get<CheckBox>("Check1").Value(), 0);
     EXPECT_EQ(told, (Strings{"Check1", "Check1"}));
+}
+
+TEST_F(FormsModel, AListViewSelectionMovedByTheUserIsToldHoweverItMoved) {
+    auto& view = form.Get<ListView>("ListView1");
+    for (int i = 0; i < 3; ++i) {
+        view.AddListItem();
+    }
+    struct Step {
+        const char* name;
+        std::function<bool()> act;
+        int selected;
+        Strings expected;
+        std::vector<int> rows;
+    } const steps[] = {
+        {"a click on row 1",
+         [&] { return driver.SelectRow(form, "ListView1", 1); },
+         1,
+         {"ListView1:SelectionChange", "ListView1:Click"},
+         {1}},
+        {"the down arrow",
+         [&] { return driver.KeySelectRow(form, "ListView1", 2); },
+         2,
+         {"ListView1:SelectionChange"},
+         {2}},
+        {"End",
+         [&] { return driver.KeySelectRow(form, "ListView1", 3); },
+         3,
+         {"ListView1:SelectionChange"},
+         {3}},
+        {"Home",
+         [&] { return driver.KeySelectRow(form, "ListView1", 1); },
+         1,
+         {"ListView1:SelectionChange"},
+         {1}},
+        {"a key that keeps the row", [&] { return driver.KeySelectRow(form, "ListView1", 1); }, 1, {}, {}},
+        {"a click on the selected row",
+         [&] { return driver.SelectRow(form, "ListView1", 1); },
+         1,
+         {"ListView1:Click"},
+         {}},
+        {"the selection taken away",
+         [&] { return driver.KeySelectRow(form, "ListView1", 0); },
+         0,
+         {"ListView1:SelectionChange"},
+         {0}},
+        {"a selection from code", [&] { return view.SetSelectedItem(2); }, 2, {}, {}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        events.clear();
+        movedTo.clear();
+        ASSERT_TRUE(s.act());
+        EXPECT_EQ(view.SelectedItem(), s.selected);
+        EXPECT_EQ(events, s.expected);
+        EXPECT_EQ(movedTo, s.rows);
+    }
+    EXPECT_FALSE(driver.KeySelectRow(form, "ListView1", 4)) << "no such row";
+    EXPECT_EQ(view.SelectedItem(), 2);
 }
 
 TEST_F(FormsModel, RefusedValuesChangeNothing) {

@@ -13,6 +13,7 @@
 #include "settings/records.h"
 #include "sim/sim_client_host.h"
 #include "tests/ui/main/panel_fixture.h"
+#include "ui/forms/test_driver.h"
 #include "ui/main/dravik.h"
 #include "ui/main/option_panel.h"
 
@@ -193,16 +194,7 @@ TEST_F(MainPanel, EachBoundControlWritesExactlyItsMemberWithItsConversion) {
 }
 
 TEST_F(MainPanel, TheFillKeepsItsTwoWritesInBothEditions) {
-    struct Case {
-        const builds::EditionConfig& edition;
-        builds::Edition sim;
-    };
-    for (const Case& e : {Case{builds::Edition2020(), builds::Edition::Quorlin2020},
-                          Case{builds::Edition2023(), builds::Edition::Quorlin2023}}) {
-        SCOPED_TRACE(e.edition.programName);
-        procs.clear();
-        program.reset();
-        Start(1, e.edition, e.sim);
+    InBothEditions(1, [&] {
         C(1).FunctionCls().cbchucnangchinh = 0;
         C(1).Fun2ZK().cbpkthu = "Quái"_vn;
         C(1).cbQuaichidinh = "other";
@@ -213,7 +205,60 @@ TEST_F(MainPanel, TheFillKeepsItsTwoWritesInBothEditions) {
         W().Get<ui::forms::TextBox>("TextDanhQuai").UserType("Boss");
         EXPECT_EQ(C(1).cbQuaichidinh, "Boss");
         EXPECT_EQ(C(1).Fun2ZK().cbpkthu, "Quái"_vn) << "the box itself never writes the kill list name";
+    });
+}
+
+TEST_F(MainPanel, ASelectionMovedByTheKeysShowsItsCharacterAndTakesWhatIsTypedInBothEditions) {
+    // Each move starts from row 1 clicked; the panel must then show the row the keys reached.
+    struct Move {
+        const char* name;
+        int to;
+    } const moves[] = {{"the down arrow", 2}, {"End", 3}, {"Home after End", 1}};
+    const char* const ids[] = {"id-alpha", "id-bravo", "id-charlie"};
+    const char* const own[] = {"Wolf", "Bear", "Snake"};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.name);
+        InBothEditions(3, [&] {
+            for (int row = 1; row <= 3; ++row) {
+                C(row).Vabotaikhoan().tkiddangnhap = ids[row - 1];
+                C(row).FunctionCls().cbchucnangchinh = static_cast<std::int16_t>(10 + row);
+                C(row).DanhSachQuai = own[row - 1];
+            }
+            ClickRow(1);
+            ASSERT_EQ(W().Get<ui::forms::TextBox>("TextID").Text(), "id-alpha");
+            ui::forms::TestDriver keys;
+            if (m.to == 1) {
+                ASSERT_TRUE(keys.KeySelectRow(W(), "ListView1", 3));
+            }
+            ASSERT_TRUE(keys.KeySelectRow(W(), "ListView1", m.to));
+            EXPECT_EQ(W().Get<ui::forms::TextBox>("TextID").Text(), ids[m.to - 1]);
+            EXPECT_EQ(W().Get<ui::forms::ListView>("ComboChucNangChinh").SelectedItem(), 10 + m.to);
+            EXPECT_EQ(Shown("ListDSchonloc1"), std::vector<std::string>{own[m.to - 1]});
+
+            W().Get<ui::forms::TextBox>("TextID").UserType("typed");
+            for (int row = 1; row <= 3; ++row) {
+                EXPECT_EQ(C(row).Vabotaikhoan().tkiddangnhap, row == m.to ? "typed" : ids[row - 1]) << row;
+            }
+        });
     }
+}
+
+TEST_F(MainPanel, TheMainFunctionListMovedByTheKeysStoresWhatItShowsInBothEditions) {
+    InBothEditions(2, [&] {
+        C(1).FunctionCls().cbchucnangchinh = 3;
+        C(2).FunctionCls().cbchucnangchinh = 20;
+        ClickRow(1);
+        ui::forms::TestDriver keys;
+        for (const int row : {4, 5, 44, 1}) {
+            SCOPED_TRACE(row);
+            ASSERT_TRUE(keys.KeySelectRow(W(), "ComboChucNangChinh", row));
+            EXPECT_EQ(C(1).FunctionCls().cbchucnangchinh, row);
+        }
+        EXPECT_EQ(C(2).FunctionCls().cbchucnangchinh, 20) << "only the selected character";
+        // Keys that take the choice away store nothing.
+        ASSERT_TRUE(keys.KeySelectRow(W(), "ComboChucNangChinh", 0));
+        EXPECT_EQ(C(1).FunctionCls().cbchucnangchinh, 1);
+    });
 }
 
 TEST_F(MainPanel, AValueAControlCannotShowLeavesItEmptyAndTheFillGoesOn) {

@@ -62,6 +62,23 @@ class MainPanel : public ::testing::Test {
             p->Client().SetHookSink(hooks.back().get());
         }
     }
+    // Runs `body` once for each edition, each time on a fresh program with `clients` clients.
+    template <class Body>
+    void InBothEditions(int clients, Body body) {
+        struct Edition {
+            const builds::EditionConfig& edition;
+            builds::Edition sim;
+        };
+        for (const Edition& e : {Edition{builds::Edition2020(), builds::Edition::Quorlin2020},
+                                 Edition{builds::Edition2023(), builds::Edition::Quorlin2023}}) {
+            SCOPED_TRACE(e.edition.programName);
+            hooks.clear();
+            program.reset();
+            procs.clear();
+            Start(clients, e.edition, e.sim);
+            body();
+        }
+    }
     // The hook commands the client of a scenario (0-based, in start order) carried out.
     const std::vector<sim::HookCall>& Commands(std::size_t client) { return hooks.at(client)->Commands(); }
     // Delivers what was posted and lets the clients pump once.

@@ -172,7 +172,7 @@ class Realised : public testing::Test {
         form = &host.CreateForm(kSample);
         for (const auto& c : form->Controls()) {
             for (Event e : {Event::Click, Event::Change, Event::MouseDown, Event::MouseUp, Event::ItemCheck,
-                            Event::Timer}) {
+                            Event::Timer, Event::SelectionChange}) {
                 const std::string tag = c->Name() + ":" + std::to_string(static_cast<int>(e));
                 form->On(c->Name(), e, [this, tag](const EventArgs& args) {
                     seen.push_back(tag);
@@ -334,7 +334,9 @@ TEST_F(Realised, NativeListViewChangesReachTheModel) {
     seen.clear();
     SetRowState(view, 3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     EXPECT_EQ(model.SelectedItem(), 3);
-    EXPECT_TRUE(seen.empty()) << "a selection moved by keys raises no Click";
+    EXPECT_EQ(seen, (std::vector{Tag("ListView1", Event::SelectionChange)})) << "a moved selection, no Click";
+    EXPECT_EQ(lastArgs.index, 3);
+    seen.clear();
 
     // The right button neither selects nor clicks: the row acted on stays the selected one.
     RECT row1{LVIR_BOUNDS};
@@ -353,6 +355,38 @@ TEST_F(Realised, NativeListViewChangesReachTheModel) {
     Pump(50);
     EXPECT_EQ(model.SelectedItem(), 1);
     EXPECT_EQ(Count("ListView1", Event::Click), 1);
+}
+
+TEST_F(Realised, TheListViewsSelectionMovedByTheKeysReachesTheModel) {
+    HWND view = Of("ListView1");
+    auto& model = form->Get<ListView>("ListView1");
+    SetFocus(view);
+    SetRowState(view, 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ASSERT_EQ(model.SelectedItem(), 1);
+    struct Key {
+        const char* name;
+        WPARAM key;
+        int row;
+    } const keys[] = {{"down", VK_DOWN, 2}, {"end", VK_END, 3}, {"up", VK_UP, 2}, {"home", VK_HOME, 1}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        seen.clear();
+        Send(view, WM_KEYDOWN, k.key, 1);
+        Send(view, WM_KEYUP, k.key, 1u | (1u << 30) | (1u << 31));
+        EXPECT_EQ(Send(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), k.row - 1);
+        EXPECT_EQ(model.SelectedItem(), k.row);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), Tag("ListView1", Event::SelectionChange));
+        EXPECT_EQ(lastArgs.index, k.row) << "the last notice names the row the keys reached";
+        EXPECT_FALSE(Saw("ListView1", Event::Click));
+    }
+    // A change of every row at once names no row; the selection it leaves reaches the model too.
+    seen.clear();
+    SetRowState(view, 0, 0, LVIS_SELECTED);  // row 0: the whole list
+    EXPECT_EQ(Send(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), -1);
+    EXPECT_EQ(model.SelectedItem(), 0);
+    EXPECT_EQ(seen, (std::vector{Tag("ListView1", Event::SelectionChange)}));
+    EXPECT_EQ(lastArgs.index, 0);
 }
 
 TEST_F(Realised, ModelChangesShowNativelyWithoutEcho) {
