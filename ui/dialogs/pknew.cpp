@@ -414,9 +414,11 @@ void PKNEW::Switch() {
     } else {
         m_form->Show();
     }
-    if (const auto character = m_ctx.list.Item(row)) {
-        HienThiCaiDatPK(row, character->Hwnd, character->hpro);
-    }
+    // Without a selected character the filler empties the controls: what the last character
+    // showed would otherwise stay on screen with nowhere to write to.
+    const auto character = m_ctx.list.Item(row);
+    HienThiCaiDatPK(row, character ? character->Hwnd : platform::WindowId{},
+                    character ? character->hpro : platform::ProcessHandle{});
 }
 
 void PKNEW::Form_Load() {
@@ -487,6 +489,10 @@ void PKNEW::HienThiCaiDatPK(std::int64_t index, platform::WindowId, platform::Pr
         return;
     }
     forms::Form& form = *m_form;
+    if (!m_ctx.list.Item(index)) {
+        ShowNoCharacter();
+        return;
+    }
     {
         auto quiet = form.SuppressEvents();
         for (const Binding& b : PKNEWBindings()) {
@@ -528,17 +534,47 @@ void PKNEW::HienThiCaiDatPK(std::int64_t index, platform::WindowId, platform::Pr
     ShowFightMode(form.Get<forms::ComboBox>("ComboTypePK").ListIndex());
 }
 
+void PKNEW::ShowNoCharacter() {
+    forms::Form& form = *m_form;
+    auto quiet = form.SuppressEvents();
+    for (const Binding& b : PKNEWBindings()) {
+        if (!b.filled) {
+            continue;
+        }
+        switch (b.family) {
+            case Family::Check:
+            case Family::ShowOnly:
+                form.Get<forms::CheckBox>(b.control).SetValue(0);
+                break;
+            case Family::List:
+                form.Get<forms::ComboBox>(b.control).SetListIndex(-1);
+                break;
+            case Family::Number:
+                form.Get<forms::TextBox>(b.control).SetText("");
+                break;
+        }
+    }
+    // The mode's description and panel as the window loads: no character's mode is shown.
+    for (const ControlDesc& c : PKNEWDesc().controls) {
+        if (c.name == "Label2") {
+            form.Get<forms::Control>("Label2").SetCaption(c.caption);
+        }
+    }
+    form.Get<forms::Control>("FraHauDoanh").SetVisible(true);
+}
+
 void PKNEW::Command3_Click() {
     if (MainListRows(m_ctx) < 1) {
         return;
     }
     const auto character = SelectedCharacter(m_ctx);
-    // A client at its login screens has no name: its key would be another nameless client's file.
-    if (!character || character->NampPlr.empty()) {
+    if (!character) {
         return;
     }
+    // A client at its login screens has no name: its key would be another nameless client's file,
+    // so nothing is written, and the user is told so.
     const std::string name = character->NampPlr;
-    const bool saved = main::LuuCauHinh(m_ctx.roster.platform.files, *character);
+    const bool saved = !name.empty() && main::LuuCauHinh(m_ctx.roster.platform.files, *character);
     if (m_ctx.balloon != nullptr) {
         m_ctx.balloon->ShowBalloonTip(main::LuuCauHinhMessage(name, saved), main::LuuCauHinhIcon(saved),
                                       kThongBaoTitle, kBalloonTimeoutMs);
@@ -552,16 +588,15 @@ void PKNEW::Image10_Click() {
 }
 
 void PKNEW::ComboTypePK_Click() {
-    if (m_form == nullptr || MainListRows(m_ctx) < 1) {
-        return;
+    const auto character = SelectedCharacter(m_ctx);
+    if (m_form == nullptr || !character) {
+        return;  // no character: neither a setting nor the display changes
     }
     const int index = m_form->Get<forms::ComboBox>("ComboTypePK").ListIndex();
     if (index < 0) {
         return;  // nothing chosen writes nothing
     }
-    if (const auto character = SelectedCharacter(m_ctx)) {
-        character->FunctionCls().comboAutoPK = static_cast<settings::Byte>(index);
-    }
+    character->FunctionCls().comboAutoPK = static_cast<settings::Byte>(index);
     ShowFightMode(index);
 }
 

@@ -39,7 +39,9 @@ class PKNEW {
     void Switch();
 
     // Shows the character at the 1-based roster position in the controls; only while the window
-    // is shown, with every handler held off, so nothing is written back. Hwnd and hpro are unused.
+    // is shown, with every handler held off, so nothing is written back. With no character there
+    // the controls show nothing and the mode's description and panel are as at load. Hwnd and hpro
+    // are unused.
     void HienThiCaiDatPK(std::int64_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
 
     // "Save": both settings files of the selected character, then the balloon.
@@ -63,6 +65,7 @@ class PKNEW {
   private:
     void Form_Load();
     void BindHandlers(forms::Form& form);
+    void ShowNoCharacter();
     // Puts a number's text into a box; the box's member takes it even when the text was there.
     void PutNumber(std::string_view control, std::int64_t value);
 

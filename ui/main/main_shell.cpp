@@ -362,11 +362,12 @@ void MainShell::Save() {
     }
     const int i = m_dravik.ListView1SelectedRow();
     auto c = m_roster.Item(i);
-    // A client at its login screens has no name: its key would be another nameless client's file.
-    if (!c || c->NampPlr.empty()) {
+    if (!c) {
         return;
     }
-    const bool saved = LuuCauHinh(m_ctx.platform.files, *c);
+    // A client at its login screens has no name: its key would be another nameless client's file,
+    // so nothing is written, and the user is told so.
+    const bool saved = !c->NampPlr.empty() && LuuCauHinh(m_ctx.platform.files, *c);
     c = m_roster.Item(i);
     if (c) {
         m_dravik.ThongBao(LuuCauHinhMessage(c->NampPlr, saved), LuuCauHinhIcon(saved));

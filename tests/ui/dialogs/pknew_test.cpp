@@ -436,8 +436,12 @@ TEST_F(FightDialog, SaveSkipsANamelessCharacterAndReportsAFailedWrite) {
     const auto name = c->NampPlr;
     c->NampPlr.clear();
     driver.Click(form, "Command3");
-    EXPECT_TRUE(balloons.calls.empty());
+    const std::vector<dialogs_test::BalloonCall> nameless = {
+        {"Luu  cau hinh that bai", 3, "Dravik Zelkor Thong Bao", 30000}};
+    EXPECT_EQ(balloons.calls, nameless) << "nothing written, and the user is told";
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "Save" / "Settings"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "Save" / "Settings2"));
+    balloons.calls.clear();
     c->NampPlr = name;
     std::filesystem::remove_all(folder.Path() / "Save" / "Settings2");
     std::filesystem::create_directories(folder.Path() / "Save");
@@ -488,6 +492,68 @@ TEST_F(FightDialog, ChooserWithoutRowsChangesNothing) {
     EXPECT_TRUE(PanelVisible());
     EXPECT_EQ(Label2(), ui::dialogs::CheDoPK()[19].description);
     EXPECT_EQ(Row(1)->FunctionCls().comboAutoPK, 19);
+}
+
+TEST_F(FightDialog, WithNoRowSelectedItShowsNoCharacterAndItsHandlersChangeNothingShown) {
+    auto one = Row(1);
+    auto two = Row(2);
+    ASSERT_TRUE(one && two);
+    dialogs_test::Distinct(*one);
+    auto& form = Open(1);
+    ASSERT_TRUE(driver.Choose(form, "ComboTypePK", 19));
+    ASSERT_TRUE(driver.Choose(form, "ComboTypePK", 3));
+    const std::string mode3 = " Nhan vat se danh quai bang skill cai dat san loai 2 cua auto ";
+    ASSERT_EQ(Label2(), mode3);
+    ASSERT_TRUE(PanelVisible());
+    const std::string oneBefore = dialogs_test::Snapshot(*one);
+    const std::string twoBefore = dialogs_test::Snapshot(*two);
+
+    // Rows, but none selected: choosing a mode changes neither a setting nor what is shown.
+    List().SetSelectedItem(0);
+    for (const int mode : {25, 19, 5}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(driver.Choose(form, "ComboTypePK", mode));
+        EXPECT_EQ(Label2(), mode3);
+        EXPECT_TRUE(PanelVisible());
+    }
+    ASSERT_TRUE(driver.Choose(form, "ComboTypePK", 25));
+    EXPECT_TRUE(PanelVisible()) << "a mode that hides the panel, with no character";
+
+    // Reopened with no row: no character's values, the description and panel as at load.
+    dialog.Switch();
+    ASSERT_FALSE(form.Visible());
+    dialog.Switch();
+    ASSERT_TRUE(form.Visible());
+    for (const ui::dialogs::Binding& b : ui::dialogs::PKNEWBindings()) {
+        if (!b.filled) {
+            continue;
+        }
+        SCOPED_TRACE(b.control);
+        switch (b.family) {
+            case ui::dialogs::Family::Check:
+            case ui::dialogs::Family::ShowOnly:
+                EXPECT_EQ(form.Get<CheckBox>(b.control).Value(), 0);
+                break;
+            case ui::dialogs::Family::List:
+                EXPECT_EQ(form.Get<ComboBox>(b.control).ListIndex(), -1);
+                break;
+            case ui::dialogs::Family::Number:
+                EXPECT_EQ(form.Get<TextBox>(b.control).Text(), "");
+                break;
+        }
+    }
+    EXPECT_EQ(Label2(), "g/c");
+    EXPECT_TRUE(PanelVisible());
+    ASSERT_TRUE(driver.Type(form, "khoangcachchukey", "777"));
+    EXPECT_EQ(dialogs_test::Snapshot(*one), oneBefore) << "nothing written anywhere";
+    EXPECT_EQ(dialogs_test::Snapshot(*two), twoBefore);
+
+    // A row selected again: its values come back with the next opening.
+    List().SetSelectedItem(1);
+    dialog.Switch();
+    dialog.Switch();
+    EXPECT_EQ(form.Get<ComboBox>("ComboTypePK").ListIndex(), 3);
+    EXPECT_EQ(Label2(), mode3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -54,6 +55,12 @@ class FillOrder final : public ui::forms::FormObserver {
 
 class Shell : public ::testing::Test {
   protected:
+    // A fresh program of the earlier or the later edition.
+    void Restart(int clients, bool later) {
+        procs.clear();
+        program.reset();
+        Start(clients, later ? builds::Edition2023() : builds::Edition2020());
+    }
     void Start(int clients,
                const builds::EditionConfig& edition = builds::Edition2020(),
                bool withFiles = true,
@@ -195,9 +202,7 @@ TEST_F(Shell, WelcomeFileIsOpenedAndNothingShows) {
 TEST_F(Shell, WidthButtonsOnlyInQuorlin2023) {
     for (const bool later : {false, true}) {
         SCOPED_TRACE(later);
-        procs.clear();
-        program.reset();
-        Start(1, later ? builds::Edition2023() : builds::Edition2020());
+        Restart(1, later);
         const auto before = W().Place();
         S().ToolbarButtonClick(0);
         EXPECT_EQ(W().Width(), later ? 3900 : before.width);
@@ -352,10 +357,22 @@ TEST_F(Shell, SaveWritesUnderNameAndServerAndReportsIt) {
     program->calls.Clear();
     Select(0);
     Item("mna02");
-    C(1).NampPlr = "";
-    Select(1);
-    Item("mna02");
-    EXPECT_TRUE(program->calls.Lines().empty()) << "no selection, or no name: nothing";
+    EXPECT_TRUE(program->calls.Lines().empty()) << "no selection: nothing";
+}
+
+TEST_F(Shell, SaveOfACharacterWithoutANameWritesNothingAndSaysItFailedInBothEditions) {
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        Restart(2, later);
+        C(1).NampPlr = "";
+        Select(1);
+        Item("mna02");
+        EXPECT_EQ(Calls("tray balloon"),
+                  (std::vector<std::string>{"tray balloon \"Luu  cau hinh that bai\" "
+                                            "icon=3 title=\"Dravik Zelkor Thong Bao\" ms=30000"}));
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "Save" / "Settings"));
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "Save" / "Settings2"));
+    }
 }
 
 TEST_F(Shell, FailedSaveIsReportedAsAFailure) {
@@ -455,9 +472,7 @@ TEST_F(Shell, AutoRaoToggleNeedsARow) {
 TEST_F(Shell, FightItemByEdition) {
     for (const bool later : {false, true}) {
         SCOPED_TRACE(later);
-        procs.clear();
-        program.reset();
-        Start(1, later ? builds::Edition2023() : builds::Edition2020());
+        Restart(1, later);
         Select(1);
         Item("a07");
         EXPECT_EQ(Shown(ui::main::kPKNEW), !later);
