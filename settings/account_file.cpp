@@ -120,15 +120,18 @@ bool SaveDangNhap(platform::FileStore& files,
     return text && files.WriteFile(AccountFilePath(name), *text);
 }
 
-bool LoadDangNhap(platform::FileStore& files,
-                  platform::SecretProtector& secrets,
-                  Vabotaikhoan& account,
-                  std::string_view name) {
+DangNhapLoad LoadDangNhap(platform::FileStore& files,
+                          platform::SecretProtector& secrets,
+                          Vabotaikhoan& account,
+                          std::string_view name) {
     const auto text = files.ReadFile(AccountFilePath(name));
     if (!text) {
-        return false;
+        return DangNhapLoad::Missing;
     }
     const auto lines = SplitLines(*text, kDangNhapLoadLimit);
+    if (lines.size() < kDangNhapLines || lines[0] != kDangNhapHeader) {
+        return DangNhapLoad::Unusable;
+    }
     const auto line = [&](std::size_t number) {
         return number <= lines.size() ? lines[number - 1] : std::string_view();
     };
@@ -138,7 +141,7 @@ bool LoadDangNhap(platform::FileStore& files,
     StoreSmallNumber(account.tknhanvatso, line(5));
     StoreSmallNumber(account.tkserver, line(6));
     StoreSmallNumber(account.tkautologin, line(7));
-    return true;
+    return DangNhapLoad::Loaded;
 }
 
 }  // namespace settings

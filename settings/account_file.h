@@ -29,13 +29,22 @@ bool SaveDangNhap(platform::FileStore& files,
                   const Vabotaikhoan& account,
                   std::string_view name);
 
-// Reads the file of `name` into the account; a missing file changes nothing. A missing line reads
-// as empty (texts empty, numbers 0); a number outside 0..255 leaves its member as it was. A
-// protected secret that cannot be opened becomes empty, never the stored bytes. True when a file
-// was read.
-bool LoadDangNhap(platform::FileStore& files,
-                  platform::SecretProtector& secrets,
-                  Vabotaikhoan& account,
-                  std::string_view name);
+// The lines an account file needs: the header, then the six values.
+inline constexpr std::size_t kDangNhapLines = 7;
+
+enum class DangNhapLoad {
+    Loaded,    // the file's values are in the account
+    Missing,   // no file (or none that can be read): the account is as it was
+    Unusable,  // not an account file, or one cut short: the account is as it was
+};
+
+// Reads the file of `name` into the account. A file that does not begin with the header or holds
+// fewer than its seven lines changes nothing, as a missing one does: it would otherwise wipe the
+// good account. A number outside 0..255 leaves its member as it was. A protected secret that cannot
+// be opened becomes empty, never the stored bytes.
+DangNhapLoad LoadDangNhap(platform::FileStore& files,
+                          platform::SecretProtector& secrets,
+                          Vabotaikhoan& account,
+                          std::string_view name);
 
 }  // namespace settings

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace core::literals;
+using namespace std::string_literals;
 
 Vabotaikhoan KnownAccount() {
     Vabotaikhoan a;
@@ -161,7 +162,8 @@ TEST(AccountFile, NumberLinesAndShortFiles) {
         {"letters only give 0", "id\r\npw\r\nbox\r\nabc\r\n\r\n 1 \r\n", 0, 0, 1, "pw"},
         {"300 leaves the slot", "id\r\npw\r\nbox\r\n300\r\n-1\r\n 1 \r\n", 9, 9, 1, "pw"},
         {"2.5 gives 2", "id\r\npw\r\nbox\r\n2.5\r\n3.5\r\n0\r\n", 2, 4, 0, "pw"},
-        {"short file reads empty and 0", "id\r\n", 0, 0, 0, ""},
+        {"a last line without its end", "id\r\npw\r\nbox\r\n 1 \r\n 2 \r\n 1", 1, 2, 1, "pw"},
+        {"a short file changes nothing", "id\r\n", 9, 9, 9, "old"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -181,7 +183,8 @@ TEST(AccountFile, NumberLinesAndShortFiles) {
 TEST(AccountFile, MissingOrHugeFiles) {
     AccountFixture f;
     Vabotaikhoan a = KnownAccount();
-    EXPECT_FALSE(LoadDangNhap(f.folder.files, f.secrets, a, "Nobody")) << "no file, and it says so";
+    EXPECT_EQ(LoadDangNhap(f.folder.files, f.secrets, a, "Nobody"), settings::DangNhapLoad::Missing)
+        << "no file, and it says so";
     EXPECT_EQ(a.tkautologin, 1);
     EXPECT_EQ(a.tkmatkhau, " Pw-secret! ");
 
@@ -191,9 +194,46 @@ TEST(AccountFile, MissingOrHugeFiles) {
     }
     WriteBytes(f.FileOf("Big"), big);
     Vabotaikhoan b;
-    EXPECT_TRUE(LoadDangNhap(f.folder.files, f.secrets, b, "Big"));
+    EXPECT_EQ(LoadDangNhap(f.folder.files, f.secrets, b, "Big"), settings::DangNhapLoad::Loaded);
     EXPECT_EQ(b.tkserver, 2);
     EXPECT_EQ(b.tkmaruong, "box");
+}
+
+TEST(AccountFile, AFileWithoutTheLinesOfTheFormatChangesNothingAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"other bytes", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x01\x02"s},
+        {"the header and the login id only", "[Auto Login Option]\r\nother-id\r\n"},
+        {"the header only", "[Auto Login Option]\r\n"},
+        {"an empty file", ""},
+        {"cut before the automatic-login line",
+         "[Auto Login Option]\r\nother-id\r\npw\r\nbox\r\n 0 \r\n 0 \r\n"},
+        {"seven lines without the header", "other-id\r\npw\r\nbox\r\n 0 \r\n 0 \r\n 0 \r\nmore\r\n"},
+        {"another header", "[Auto Menu Optin]\r\nother-id\r\npw\r\nbox\r\n 0 \r\n 0 \r\n 0 \r\n"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        AccountFixture f;
+        WriteBytes(f.FileOf("Bad"), k.bytes);
+        Vabotaikhoan a = KnownAccount();
+        EXPECT_EQ(LoadDangNhap(f.folder.files, f.secrets, a, "Bad"), settings::DangNhapLoad::Unusable);
+        EXPECT_EQ(a.tkiddangnhap, " login01 ");
+        EXPECT_EQ(a.tkmatkhau, " Pw-secret! ");
+        EXPECT_EQ(a.tkmaruong, "8642");
+        EXPECT_EQ(a.tknhanvatso, 2);
+        EXPECT_EQ(a.tkserver, 14);
+        EXPECT_EQ(a.tkautologin, 1);
+    }
+    // The whole form, even with values that read as 0 and empty, is an account.
+    AccountFixture f;
+    WriteBytes(f.FileOf("Thin"), "[Auto Login Option]\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    Vabotaikhoan a = KnownAccount();
+    EXPECT_EQ(LoadDangNhap(f.folder.files, f.secrets, a, "Thin"), settings::DangNhapLoad::Loaded);
+    EXPECT_EQ(a.tkiddangnhap, "");
+    EXPECT_EQ(a.tkautologin, 0);
 }
 
 TEST(AccountFile, FailedSaveWritesNothingAndKeepsTheOldFile) {

@@ -73,10 +73,21 @@ void Dravik::LoadAccount(std::string_view name) {
         return;
     }
     const auto& p = m_ctx.platform;
-    const bool read = p.files != nullptr && p.secrets != nullptr &&
-                      settings::LoadDangNhap(*p.files, *p.secrets, c->Vabotaikhoan(), name);
+    const auto load = p.files != nullptr && p.secrets != nullptr
+                          ? settings::LoadDangNhap(*p.files, *p.secrets, c->Vabotaikhoan(), name)
+                          : settings::DangNhapLoad::Missing;
     const std::string shown(name);
-    ThongBao(read ? "Load cau hinh " + shown + " thanh cong" : "Khong tim thay cau hinh " + shown);
+    switch (load) {
+        case settings::DangNhapLoad::Loaded:
+            ThongBao("Load cau hinh " + shown + " thanh cong");
+            break;
+        case settings::DangNhapLoad::Missing:
+            ThongBao("Khong tim thay cau hinh " + shown);
+            break;
+        case settings::DangNhapLoad::Unusable:
+            ThongBao("Load cau hinh " + shown + " that bai", platform::tray::kErrorIcon);
+            break;
+    }
 }
 
 void Dravik::LoadLoginList() {

@@ -14,6 +14,7 @@
 #include "ui/main/list_edit.h"
 
 using namespace core::literals;
+using namespace std::string_literals;
 using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
 using uitest::Hero;
@@ -349,6 +350,30 @@ TEST_F(NameLists, AccountsAreStoredProtectedAndLoadedByNameIntoTheSelectedCharac
     Click("Command25");
     EXPECT_TRUE(Same(C(1).Vabotaikhoan(), Account()));
     EXPECT_EQ(BalloonTexts().back(), "Load cau hinh Alpha thanh cong");
+}
+
+TEST_F(NameLists, ABadAccountFileChangesNothingAndItsLoadSaysItFailedInBothEditions) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"other bytes", "GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0!"s},
+        {"the header and a login id only", "[Auto Login Option]\r\ngarbage-id\r\n"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        InBothEditions(1, [&] {
+            ASSERT_TRUE(files->WriteFile("Save/Settings/dangnhap_Alpha.txt", k.bytes));
+            C(1).Vabotaikhoan() = Account();
+            Select(1);
+            Click("Command25");
+            EXPECT_TRUE(Same(C(1).Vabotaikhoan(), Account())) << "the good account stays";
+            EXPECT_EQ(Balloons(),
+                      std::vector<std::string>{"tray balloon \"Load cau hinh Alpha that bai\" icon=3 "
+                                               "title=\"Dravik Zelkor Thong Bao\" ms=30000"});
+        });
+    }
 }
 
 TEST_F(NameLists, AnAccountWithoutANameOrThatCannotBeProtectedIsHandledPlainly) {
