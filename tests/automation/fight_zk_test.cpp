@@ -1,6 +1,9 @@
 // The school-skill fight: the target search, the casting by school route, the user's skill table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "automation/combat/fight_routes.h"
 #include "core/tcvn3.h"
 #include "tests/automation/fight_helpers.h"
@@ -242,7 +245,8 @@ TEST_P(FightZKTest, RouteLogic) {
     struct Case {
         const char* name;
         std::string_view route;
-        std::int32_t mp = 500;
+        std::int32_t mp = 500;       // the record's mana
+        std::int32_t clientMp = -1;  // the mana in the client; -1: the record's
         std::int16_t arg = 0;
         std::int32_t d = 100;  // the monster's distance, straight east; -1: no monster
         std::int32_t timeAuto = 1000;
@@ -255,80 +259,11 @@ TEST_P(FightZKTest, RouteLogic) {
         std::vector<std::string> sent;
     };
     const Case cases[] = {
-        {.name = "TYV weak: far at 90",
-         .route = "TYV",
-         .mp = 9,
-         .d = 90,
-         .timeAuto = 2000,
-         .sent = {"travel 1090,1000 map 100"}},
-        {.name = "TYV weak: in range on its period",
-         .route = "TYV",
-         .mp = 9,
-         .d = 89,
-         .timeAuto = 500,
-         .sent = {"cast 15.1@77"}},
-        {.name = "TYV weak: off its period", .route = "TYV", .mp = 9, .d = 89, .timeAuto = 700, .sent = {}},
-        {.name = "TYV argument 3: only the group's dismount",
-         .route = "TYV",
-         .mp = 50,
-         .arg = 3,
-         .d = 100,
-         .mounted = 1,
-         .sent = {"dismount"}},
-        {.name = "TYV strong: every 100",
-         .route = "TYV",
-         .mp = 50,
-         .d = 599,
-         .timeAuto = 300,
-         .sent = {"cast 1167.7@77"}},
-        {.name = "CS argument 1: both casts in one call",
-         .route = "CS",
-         .arg = 1,
-         .timeAuto = 4200,
-         .sent = {"cast 351.7@77", "cast 361.8@77"}},
-        {.name = "CS another argument",
-         .route = "CS",
-         .arg = 2,
-         .timeAuto = 600,
-         .sent = {"cast 351.7@77", "cast 353.6@77"}},
-        {.name = "CLK argument 3 casts at any distance",
-         .route = "CLK",
-         .arg = 3,
-         .d = 5000,
-         .timeAuto = 100,
-         .sent = {"cast 1027.7@77"}},
-        {.name = "DGC mounted: no dismount", .route = "DGC", .mounted = 1, .sent = {"cast 735.7@77"}},
-        {.name = "VMP: the dismount, then the first skill",
-         .route = "VMP",
-         .mounted = 1,
-         .sent = {"dismount", "cast 5.3@77"}},
-        {.name = "VMP beyond 200 approaches",
-         .route = "VMP",
-         .d = 200,
-         .timeAuto = 2000,
-         .sent = {"travel 1200,1000 map 100"}},
         {.name = "a first-skill word that overflows: only the dismount",
          .route = "VMP",
          .mounted = 1,
          .skill1High = 40000,
          .sent = {"dismount"}},
-        {.name = "D equal to the row's distance approaches",
-         .route = "TLT",
-         .d = 400,
-         .timeAuto = 2000,
-         .sent = {"travel 1400,1000 map 100"}},
-        {.name = "may not cast: nothing at all in range", .route = "TLT", .state = 1, .sent = {}},
-        {.name = "far with CheckDanhQuai6 1: a walk on every call",
-         .route = "TLT",
-         .d = 500,
-         .timeAuto = 1500,
-         .check6 = 1,
-         .sent = {"walk 1500,1000"}},
-        {.name = "far with CheckDanhQuai6 0: travel only every 2000",
-         .route = "TLT",
-         .d = 500,
-         .timeAuto = 1500,
-         .sent = {}},
         {.name = "MGB flag 0, argument 1: the point cast only",
          .route = "MGB",
          .arg = 1,
@@ -344,11 +279,19 @@ TEST_P(FightZKTest, RouteLogic) {
          .d = 300,
          .fightPK = 1,
          .sent = {"cast 8.1@77"}},
-        {.name = "MGB flag set, argument 1: the near cast",
+        {.name = "MGB flag set, argument 1, D 399: the near cast",
          .route = "MGB",
          .arg = 1,
+         .d = 399,
          .fightPK = 1,
          .sent = {"cast 1094.9@77"}},
+        {.name = "MGB flag set, argument 1, D 400: the approach",
+         .route = "MGB",
+         .arg = 1,
+         .d = 400,
+         .check6 = 1,
+         .fightPK = 1,
+         .sent = {"walk 1400,1000"}},
         {.name = "MGB flag 0, argument 3: the point cast, then the near cast",
          .route = "MGB",
          .arg = 3,
@@ -365,26 +308,31 @@ TEST_P(FightZKTest, RouteLogic) {
          .d = 500,
          .timeAuto = 2000,
          .sent = {"point 1084.9@1500,1000"}},
-        {.name = "VDK argument 1, far: travel even with CheckDanhQuai6 1",
-         .route = "VDK",
-         .arg = 1,
-         .d = 550,
-         .timeAuto = 2000,
-         .check6 = 1,
-         .sent = {"travel 1550,1000 map 100"}},
-        {.name = "HD below 20 mana: the weak cast",
-         .route = "HD",
-         .mp = 19,
-         .d = 50,
-         .timeAuto = 500,
-         .sent = {"cast 13.1@77"}},
         {.name = "no target: the cast goes to id 0", .route = "TLT", .d = -1, .sent = {"cast 46.7@0"}},
-        {.name = "TLQ low mana: the weak cast",
+        {.name = "TLQ record mana 29, the client's 500, D 89: the weak cast",
          .route = "TLQ",
-         .mp = 20,
-         .d = 50,
+         .mp = 29,
+         .clientMp = 500,
+         .d = 89,
          .timeAuto = 500,
          .sent = {"cast 2.1@77"}},
+        {.name = "TLQ record mana 29, D 90: the approach",
+         .route = "TLQ",
+         .mp = 29,
+         .clientMp = 500,
+         .d = 90,
+         .check6 = 1,
+         .sent = {"walk 1090,1000"}},
+        {.name = "TLQ record mana 30, the client's 20, argument 1: the point charge, not the weak cast",
+         .route = "TLQ",
+         .mp = 30,
+         .clientMp = 20,
+         .arg = 1,
+         .sent = {"point 34.10@1100,1000"}},
+        {.name = "TLQ a counter of 9 does not arm the strike",
+         .route = "TLQ",
+         .fightByte = 9,
+         .sent = {"point 34.10@1100,1000"}},
         {.name = "TLQ another argument, charged: two dismounts, then the strike",
          .route = "TLQ",
          .mounted = 1,
@@ -394,12 +342,23 @@ TEST_P(FightZKTest, RouteLogic) {
          .route = "TLQ",
          .state = 1,
          .sent = {"point 34.10@1100,1000"}},
-        {.name = "TLQ another argument, mana 200: the approach",
+        {.name = "TLQ another argument, the client's mana 200 (the record's 500): the approach",
          .route = "TLQ",
-         .mp = 200,
+         .clientMp = 200,
          .timeAuto = 2000,
          .fightByte = 10,
          .sent = {"travel 1100,1000 map 100"}},
+        {.name = "TLQ another argument, the client's mana 201 (the record's 200): the strike",
+         .route = "TLQ",
+         .mp = 200,
+         .clientMp = 201,
+         .fightByte = 10,
+         .sent = {"cast 36.7@77"}},
+        {.name = "TLQ another argument, charged, D 169: the strike",
+         .route = "TLQ",
+         .d = 169,
+         .fightByte = 10,
+         .sent = {"cast 36.7@77"}},
         {.name = "TLQ another argument, charged, D 170: a walk at once",
          .route = "TLQ",
          .d = 170,
@@ -415,7 +374,7 @@ TEST_P(FightZKTest, RouteLogic) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto s = Hero(c.route, c.mp);
+        auto s = Hero(c.route, c.clientMp < 0 ? c.mp : c.clientMp);
         if (c.d >= 0) {
             auto& o = s.AddObject(8, "Wolf");
             o.hookId = 77;
@@ -431,6 +390,8 @@ TEST_P(FightZKTest, RouteLogic) {
         auto& client = Fresh(s);
         const auto record = list->Item(1);
         ASSERT_EQ(record->NhanVatMonPhai, c.route);
+        record->NhanVatMP = c.mp;
+        record->NhanVatMapHT = 55;  // the travel takes the client's map 100
         record->FunctionCls().TimeAuto = c.timeAuto;
         record->FunctionCls().CheckDanhQuai6 = c.check6;
         Forget(client);
@@ -445,14 +406,160 @@ TEST_P(FightZKTest, RouteLogic) {
     }
 }
 
-TEST_P(FightZKTest, TheTyvTravelTakesTheRecordsMap) {
-    auto& client = Fresh(Hero("TYV", 50, {{8, "Wolf", 77, 1600}}));
-    const auto record = list->Item(1);
-    record->NhanVatMapHT = 55;
-    record->FunctionCls().TimeAuto = 2000;
-    Forget(client);
-    PKFight().FightZK(1, client.Window(), record->hpro, "", 0, 1);
-    EXPECT_EQ(Sent(client), std::vector<std::string>{"travel 1600,1000 map 55"});
+// Each route row on its own: the casts on a tick of each period and on ticks that only a divisor of
+// the period would make due, the distance at which the row turns to the approach, the mana at the
+// row's floor (the client's own mana standing across that floor), the cast gate and the dismount.
+TEST_P(FightZKTest, EveryRouteRowAtItsDistancePeriodsAndManaFloor) {
+    struct Cast {
+        std::int32_t id;
+        std::int32_t level;
+        std::int32_t period;  // 0: on every call
+    };
+    enum class Far { Approach, RecordMap, TravelOnly, None };
+    struct Row {
+        const char* route;
+        std::int16_t arg = 2;   // an argument other than 1 and 3 unless the row names one
+        std::int32_t mp = 500;  // the record's mana: below the floor for a weak row, at it for a strong one
+        std::int32_t clientMp = 500;  // the client's mana, across the floor from the record's
+        std::int32_t far = 0;
+        Far farAction = Far::Approach;
+        bool dismount = true;
+        std::vector<Cast> casts;
+    };
+    const Row rows[] = {
+        // Mana decides before the argument: argument 3 is idle only at 10 mana and above.
+        {.route = "TYV", .arg = 3, .mp = 9, .clientMp = 1000, .far = 90, .casts = {{15, 1, 500}}},
+        {.route = "TYV", .arg = 3, .mp = 10, .clientMp = 0, .farAction = Far::None},
+        {.route = "TYV",
+         .mp = 10,
+         .clientMp = 0,
+         .far = 600,
+         .farAction = Far::RecordMap,
+         .casts = {{1167, 7, 100}}},
+        {.route = "TYN", .mp = 9, .clientMp = 1000, .far = 90, .casts = {{16, 1, 500}}},
+        {.route = "TYN", .mp = 10, .clientMp = 0, .far = 650, .casts = {{1219, 7, 0}}},
+        {.route = "CS", .arg = 1, .far = 650, .casts = {{351, 7, 200}, {361, 8, 2100}}},
+        {.route = "CS", .far = 650, .casts = {{351, 7, 200}, {353, 6, 300}}},
+        {.route = "CBQ", .mp = 9, .clientMp = 1000, .far = 90, .casts = {{2, 1, 500}}},
+        {.route = "CBQ", .mp = 10, .clientMp = 0, .far = 200, .casts = {{10107, 5, 200}, {110, 6, 300}}},
+        {.route = "CLK", .arg = 3, .farAction = Far::None, .casts = {{1027, 7, 100}}},
+        {.route = "CLK", .far = 700, .casts = {{1020, 7, 150}, {1027, 7, 700}}},
+        {.route = "CBB", .far = 240, .casts = {{116, 7, 800}, {123, 7, 2800}}},
+        {.route = "NMK", .arg = 1, .far = 600, .casts = {{76, 6, 0}}},
+        {.route = "NMK", .far = 600, .casts = {{78, 7, 0}}},
+        {.route = "MGH", .far = 150, .casts = {{1132, 8, 0}}},
+        {.route = "MGD", .far = 120, .casts = {{3, 1, 0}}},
+        {.route = "TLD", .far = 180, .casts = {{24, 5, 50}, {27, 7, 100}}},
+        {.route = "TLT", .far = 400, .casts = {{46, 7, 0}}},
+        {.route = "VDK", .arg = 1, .far = 550, .farAction = Far::TravelOnly, .casts = {{144, 7, 0}}},
+        {.route = "VDK", .arg = 3, .farAction = Far::None, .casts = {{144, 7, 500}}},
+        {.route = "VDK", .far = 400, .casts = {{127, 8, 120}, {130, 8, 3000}}},
+        {.route = "VDB", .arg = 1, .far = 120, .casts = {{152, 7, 0}}},
+        {.route = "VDB", .far = 160, .casts = {{8, 1, 0}}},
+        {.route = "DM", .far = 400, .casts = {{65, 6, 2000}, {70, 7, 3000}}},
+        {.route = "HD", .mp = 19, .clientMp = 1000, .far = 90, .casts = {{13, 1, 500}}},
+        {.route = "HD", .mp = 20, .clientMp = 0, .far = 700, .casts = {{366, 1, 3000}, {372, 7, 500}}},
+        {.route = "NMD", .mp = 49, .clientMp = 1000, .far = 90, .casts = {{9, 1, 500}}},
+        {.route = "NMD", .mp = 50, .clientMp = 0, .far = 300, .casts = {{93, 8, 1000}}},
+        {.route = "DGT", .far = 400, .dismount = false, .casts = {{722, 7, 0}}},
+        {.route = "DGC", .far = 800, .dismount = false, .casts = {{735, 7, 0}}},
+        // Any other route: the character's first skill, 5 at level 3 in this fixture.
+        {.route = "VMP", .far = 200, .casts = {{5, 3, 0}}},
+    };
+    constexpr std::int32_t kRecordMap = 55;  // the client stands on map 100
+    // The ticks a period p is tested on: p itself (a longer period misses it) and p / q for each
+    // prime q of p (each shorter period that divides p divides one of them).
+    const auto ticksOf = [](std::int32_t p) {
+        std::vector<std::int32_t> ticks{p};
+        std::int32_t rest = p;
+        for (std::int32_t q = 2; q <= rest; ++q) {
+            if (rest % q == 0) {
+                ticks.push_back(p / q);
+                while (rest % q == 0) {
+                    rest /= q;
+                }
+            }
+        }
+        return ticks;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.route) + " argument " + std::to_string(row.arg) + " mana " +
+                     std::to_string(row.mp));
+        std::vector<std::int32_t> ticks{1};  // no period of the table divides 1
+        std::int32_t all = 1;
+        for (const auto& cast : row.casts) {
+            if (cast.period != 0) {
+                const auto own = ticksOf(cast.period);
+                ticks.insert(ticks.end(), own.begin(), own.end());
+                all = std::lcm(all, cast.period);
+            }
+        }
+        ticks.push_back(all);
+        std::sort(ticks.begin(), ticks.end());
+        ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+        const std::vector<std::string> dismount =
+            row.dismount ? std::vector<std::string>{"dismount"} : std::vector<std::string>{};
+        // D: one below the row's distance, or far away for a row without a distance test.
+        const std::int32_t nearD = row.far > 0 ? row.far - 1 : 5000;
+        const auto call = [&](std::int32_t d, std::int32_t timeAuto, std::uint8_t check6,
+                              std::uint8_t mayCast) {
+            auto s = Hero(row.route, row.clientMp, {{8, "Wolf", 77, 1000 + d}});
+            // The client's own position stands apart from the record's (1000, 1000).
+            s.character.x = 9000;
+            s.character.y = 9000;
+            s.character.mounted = 1;
+            s.character.skill1Low = 5;
+            s.character.skill1High = 3;
+            auto& client = Fresh(s);
+            const auto record = list->Item(1);
+            record->NhanVatToadoX = 1000;
+            record->NhanVatToaDoY = 1000;
+            record->NhanVatMP = row.mp;
+            record->NhanVatMapHT = kRecordMap;
+            record->DieuKienThiTrien = mayCast;
+            record->FunctionCls().TimeAuto = timeAuto;
+            record->FunctionCls().CheckDanhQuai6 = check6;
+            Forget(client);
+            PKFight().FightZK(1, client.Window(), record->hpro, "", row.arg, 1);
+            return Sent(client);
+        };
+        for (const auto tick : ticks) {
+            SCOPED_TRACE("in range at " + std::to_string(tick));
+            auto expected = dismount;
+            for (const auto& cast : row.casts) {
+                if (cast.period == 0 || tick % cast.period == 0) {
+                    expected.push_back("cast " + std::to_string(cast.id) + "." + std::to_string(cast.level) +
+                                       "@77");
+                }
+            }
+            // CheckDanhQuai6 1: a wrong approach would show as a walk on any tick.
+            EXPECT_EQ(call(nearD, tick, 1, 1), expected);
+        }
+        // The gate: a character that may not cast sends nothing past the dismount.
+        EXPECT_EQ(call(nearD, all, 1, 0), dismount);
+        if (row.far == 0) {
+            continue;
+        }
+        // At the distance itself the row approaches instead, on a tick where every cast is due.
+        const std::int32_t farX = 1000 + row.far;
+        auto walk = dismount;
+        auto travel = dismount;
+        if (row.farAction == Far::TravelOnly) {
+            travel.push_back("travel " + std::to_string(farX) + ",1000 map 100");
+        } else {
+            walk.push_back("walk " + std::to_string(farX) + ",1000");
+            travel.push_back("travel " + std::to_string(farX) + ",1000 map " +
+                             (row.farAction == Far::RecordMap ? std::to_string(kRecordMap) : "100"));
+        }
+        // With CheckDanhQuai6 1 the walk goes out on every call and the travel only every 2000; a
+        // travel-only row does not read CheckDanhQuai6.
+        const std::int32_t due = std::lcm(all, 2000);
+        const bool travelOnly = row.farAction == Far::TravelOnly;
+        EXPECT_EQ(call(row.far, due + 1000, 1, 1), travelOnly ? dismount : walk);
+        EXPECT_EQ(call(row.far, due, 1, 1), travelOnly ? travel : walk);
+        EXPECT_EQ(call(row.far, due, 0, 1), travel);
+        EXPECT_EQ(call(row.far, due + 1000, 0, 1), dismount);
+    }
 }
 
 TEST_P(FightZKTest, TlqRotationAcrossCallsKeepsItsOwnFlag) {

@@ -139,20 +139,49 @@ TEST_P(BossBagTest, GroundItemsAndNamedObjects) {
     EXPECT_EQ(Hook(*client).Scripts(), std::vector<core::GameText>{"PickNearest()"});
     EXPECT_EQ(Codes(Commands(*client)), std::vector<MaHook>{MaHook::CallChayScript});
 
-    const auto bossChest = globals.BangTenNPC.Get(5, 5);
-    ASSERT_EQ(bossChest, "Rương Vàng Đại Chiến"_vn);
-    Start(With(
-        {{8, "Tuyệt Tình Thạch"_vn.data(), 6, 81},
-         {16, "x Tuyệt Tình Thạch"_vn.data(), 6, 82},  // must start with the name to be looked for
-         {24, bossChest, 6, 83},
-         {32, "Bắc Lục Lâm"_vn.data(), 0, 84},                 // not class 6: found, never picked up
-         {40, "y " + globals.BangTenNPC.Get(5, 6), 6, 85}}));  // contains the name, does not start with it
-    Z().chknhatdo4 = 1;
-    Call(1000);
-    EXPECT_EQ(Hook(*client).PickedUp(), (std::vector<std::int32_t>{81, 83}));
-    Call(1000);  // what was picked up left the table; the one found by its start is gone too
-    EXPECT_EQ(Hook(*client).PickedUp(), (std::vector<std::int32_t>{81, 83}));
-    EXPECT_EQ(Hook(*client).Scripts().size(), 2u);
+    // Each name on its own, so a mistyped name finds nothing. The three names go out on ticks of
+    // their period 100, the two table names also need the 500 check (TimeAuto a multiple of 500).
+    const std::vector<std::int32_t> off100 = {1050, 1020};        // multiples of 50, 25, 20 and 4
+    const std::vector<std::int32_t> off500 = {1050, 1100, 1250};  // ... and of 100 and 250
+    struct Case {
+        const char* name;
+        Obj object;
+        const std::vector<std::int32_t>& off;
+        std::int32_t due;
+        std::vector<std::int32_t> picked;
+    };
+    const Case cases[] = {
+        {"Tuyệt Tình Thạch", {8, "Tuyệt Tình Thạch"_vn.data(), 6, 81}, off100, 1100, {81}},
+        {"Bắc Lục Lâm", {8, "Bắc Lục Lâm"_vn.data(), 6, 82}, off100, 1100, {82}},
+        {"Trục ảnh", {8, "Trục ảnh"_vn.data(), 6, 83}, off100, 1100, {83}},
+        {"the boss chest (5, 5)", {8, "Rương Vàng Đại Chiến"_vn.data(), 6, 84}, off500, 1500, {84}},
+        {"the boss box (5, 6)", {8, "Đại Chiến Bảo Hạp"_vn.data(), 6, 85}, off500, 1500, {85}},
+        {"a name followed by more words", {8, "Trục ảnh Cổ"_vn.data(), 6, 86}, off100, 1100, {86}},
+        {"not of class 6: found, never picked up", {8, "Bắc Lục Lâm"_vn.data(), 0, 87}, off100, 1100, {}},
+        {"contains the name, does not start with it",
+         {8, "x Tuyệt Tình Thạch"_vn.data(), 6, 88},
+         off100,
+         1100,
+         {}},
+        {"contains the box's name, does not start with it",
+         {8, "y Đại Chiến Bảo Hạp"_vn.data(), 6, 89},
+         off500,
+         1500,
+         {}},
+        {"case-sensitive", {8, "bắc Lục Lâm"_vn.data(), 6, 90}, off100, 1100, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(With({c.object}));
+        Z().chknhatdo4 = 1;
+        for (const auto t : c.off) {
+            Call(t);
+        }
+        EXPECT_TRUE(Hook(*client).PickedUp().empty());
+        Call(c.due);
+        EXPECT_EQ(Hook(*client).PickedUp(), c.picked);
+        EXPECT_EQ(Hook(*client).Scripts().size(), c.off.size() + 1);
+    }
 }
 
 TEST_P(BossBagTest, TheDialogStepChoosesOnlyOffTheHalfSecond) {
