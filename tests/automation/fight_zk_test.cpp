@@ -175,10 +175,12 @@ TEST_P(FightZKTest, SearchModesChooseTheirTarget) {
         // Empty table entries would be candidates at (0, 0): the character would travel toward
         // the map's corner. An entry without an object is no candidate.
         {"mode 4 without any object sends no travel to the corner", {}, 4, "Wolf", "", 0},
+        // The character is of PK class 4 (value 300): a player of class 0 is of another class.
         {"mode 5: a player of another PK class",
-         {{8, "Same", 11, 1010, 1000, 5, 0, 0},
-          {12, "Monster", 22, 1020, 1000, 0, 0, 300},
-          {16, "Other", 33, 1100, 1000, 5, 0, 300}},
+         {{8, "Same", 11, 1010, 1000, 5, 0, 300},
+          {12, "Monster", 22, 1020, 1000, 0, 0, 0},
+          {16, "Zero", 33, 1050, 1000, 5, 0, 0},
+          {20, "Other", 44, 1100, 1000, 5, 0, 600}},
          5,
          "",
          "",
@@ -215,8 +217,11 @@ TEST_P(FightZKTest, SearchModesChooseTheirTarget) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& client = Fresh(Hero("TLT", 500, c.things));
+        auto hero = Hero("TLT", 500, c.things);
+        hero.character.pk = 300;
+        auto& client = Fresh(hero);
         const auto record = list->Item(1);
+        ASSERT_EQ(record->NhanVatPK, 4);
         record->FunctionCls().listNPC = c.listNPC;
         record->FunctionCls().TimeAuto = 1000;
         Forget(client);

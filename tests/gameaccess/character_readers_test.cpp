@@ -225,11 +225,35 @@ TEST(MaMonPhai, WholeCodesOnly) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(gameaccess::TenMonPhai(c.code), c.expected);
     }
-    for (const auto& route : gameaccess::kBangMaMonPhai) {
-        for (const auto code : route.codes) {
-            if (code != gameaccess::kNoCode) {
-                EXPECT_EQ(gameaccess::TenMonPhai(static_cast<std::int32_t>(code)), route.abbreviation);
-            }
+    // Every code of every route, typed out: a code missing or misplaced in the table reads as a number.
+    const std::pair<const char*, std::vector<std::int32_t>> routes[] = {
+        {"VMP", {0x100, 0x101, 0x202, 0x203}},
+        {"Thi", {0x200}},
+        {"TLD", {0x1020101, 0x1020102}},
+        {"TLT", {0x1030100, 0x1030101}},
+        {"TLQ", {0x1040100, 0x1040101}},
+        {"VDK", {0x20E0100, 0x20E0101, 0x20E0202, 0x20E0203}},
+        {"VDB", {0x20F0100, 0x20F0101, 0x20F0202, 0x20F0203}},
+        {"NMK", {0x3080202, 0x3080203}},
+        {"NMD", {0x3090202, 0x3090203}},
+        {"CBQ", {0x40B0100, 0x40B0101, 0x40B0202, 0x40B0203}},
+        {"CBB", {0x40C0100, 0x40C0101, 0x40C0202, 0x40C0203}},
+        {"DM", {0x5060100, 0x5060101, 0x5060202, 0x5060203}},
+        {"DGT", {0x6110100, 0x6110101, 0x6110202, 0x6110203}},
+        {"DGC", {0x6120100, 0x6120101, 0x6120202, 0x6120203}},
+        {"HD", {0x7140100, 0x7140101, 0x7140202, 0x7140203}},
+        {"CS", {0x7150100, 0x7150101, 0x7150202, 0x7150203}},
+        {"CLK", {0x8170100, 0x8170101}},
+        {"MGD", {0x9190100, 0x9190101, 0x9190202, 0x9190203}},
+        {"MGB", {0x91A0100, 0x91A0101, 0x91A0202, 0x91A0203}},
+        {"MGH", {0x91B0100, 0x91B0101, 0x91B0202, 0x91B0203}},
+        {"TYV", {0xA1D0202, 0xA1D0203}},
+        {"TYN", {0xA1E0202, 0xA1E0203}},
+    };
+    for (const auto& [abbreviation, codes] : routes) {
+        for (const auto code : codes) {
+            SCOPED_TRACE(code);
+            EXPECT_EQ(gameaccess::TenMonPhai(code), abbreviation);
         }
     }
 }
@@ -246,11 +270,15 @@ TEST(HangPK, ExactBoundaries) {
 }
 
 TEST(BangBanDo, NamesAndNumbers) {
-    EXPECT_EQ(gameaccess::TenBanDo(100), std::string("Tuyền Châu"_vn));
-    EXPECT_EQ(gameaccess::TenBanDo(6300), std::string("Thất Lạc Nhai"_vn));
-    EXPECT_EQ(gameaccess::TenBanDo(101), "101");
-    for (const auto& m : gameaccess::kBangBanDo) {
-        EXPECT_NE(gameaccess::TenBanDo(m.id), std::to_string(m.id)) << m.id;  // every name encodes
+    const std::pair<std::int32_t, std::string_view> maps[] = {
+        {100, "Tuyền Châu"_vn},  {150, "Dương Châu"_vn},     {200, "Biện Kinh"_vn}, {350, "Tương Dương"_vn},
+        {425, "Võ Lâm Minh"_vn}, {500, "Phụng Tường"_vn},    {6000, "Đại Lý"_vn},   {6100, "Quỳnh Kết"_vn},
+        {6200, "Hưng Khánh"_vn}, {6300, "Thất Lạc Nhai"_vn}, {101, "101"},          {0, "0"},
+        {-150, "-150"},
+    };
+    for (const auto& [id, name] : maps) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(gameaccess::TenBanDo(id), name);
     }
 }
 

@@ -238,6 +238,13 @@ TEST_F(Inventory, GroundPickUp) {
 
 class ShopRun : public Inventory {
   protected:
+    // The periods and the limit differ from the defaults and from each other, so reading the
+    // wrong one fails.
+    static constexpr std::int32_t kTravelPeriod = 3000;  // BangCauHinh (10, 22)
+    static constexpr std::int32_t kTalkPeriod = 5000;    // BangCauHinh (10, 23)
+    static constexpr std::int32_t kShopLimit = 45000;    // BangCauHinh (10, 25)
+
+    // The client stands on `map`, and so does the record unless the case moves it.
     void OnMap(std::int32_t map, bool shopOpen, std::vector<sim::SimObject> objects = {}) {
         sim::Scenario s;
         s.character.name = "Hero";
@@ -251,6 +258,9 @@ class ShopRun : public Inventory {
         }
         Start(std::move(s));
         me.interval = 1000;
+        globals.BangCauHinh.Set(10, 22, kTravelPeriod);
+        globals.BangCauHinh.Set(10, 23, kTalkPeriod);
+        globals.BangCauHinh.Set(10, 25, kShopLimit);
     }
     void Step(std::int32_t timeAuto, std::uint8_t enable = 1) {
         me.function.TimeAuto = timeAuto;
@@ -263,18 +273,23 @@ class ShopRun : public Inventory {
 
 TEST_F(ShopRun, OpenShopCountsTimeAndBuysOneListedItemAStep) {
     OnMap(150, true);
+    me.interval = 700;  // the time counts by the timer's interval
     state.DanhSachMuaShop = " Nothing ;" + kHerb + " ;" + kPotion + " ;";
     me.fun2.chkshopanoan = 1;
     Step(0);
-    EXPECT_EQ(me.fun2.timeshopanoan, 1000);
+    EXPECT_EQ(me.fun2.timeshopanoan, 700);
     EXPECT_EQ(Hook().BoughtIds(), (std::vector<std::int32_t>{901}));  // the herb only: one a step
     Step(1000, 0);                                                    // not enabled: nothing at all
-    EXPECT_EQ(me.fun2.timeshopanoan, 1000);
+    EXPECT_EQ(me.fun2.timeshopanoan, 700);
 
-    // Past the limit BangCauHinh (10, 25) the visit ends.
+    // At the limit BangCauHinh (10, 25) the visit goes on; past it the visit ends.
     state.DanhSachMuaShop.clear();
-    me.fun2.timeshopanoan = globals.BangCauHinh.Get(10, 25);
+    me.fun2.timeshopanoan = 44300;
     Step(2000);
+    EXPECT_EQ(me.fun2.timeshopanoan, 45000);
+    EXPECT_EQ(me.fun2.chkshopanoan, 1);
+    EXPECT_EQ(me.function.chkphishop1lan, 0);
+    Step(3000);
     EXPECT_EQ(me.fun2.timeshopanoan, 0);
     EXPECT_EQ(me.fun2.chkshopanoan, 0);
     EXPECT_EQ(me.function.chkphishop1lan, 1);
@@ -288,20 +303,21 @@ TEST_F(ShopRun, ClosedShopTravelsToTheCityShopOwnerOnItsPeriod) {
         std::int32_t x, y, mapPassed;
     };
     const Case cases[] = {
-        {"Tuyền Châu", 100, 45979, 94111, 100},
-        {"Biện Kinh", 200, 43835, 90319, 200},
-        {"Tương Dương", 350, 44432, 92944, 350},
-        {"map 400", 400, 48626, 96166, 400},
-        {"any other map: Dương Châu", 6000, 52909, 98119, 150},
+        {"Tuyền Châu", 100, 45979, 94111, 100}, {"Biện Kinh", 200, 43835, 90319, 200},
+        {"map 300", 300, 55552, 115200, 300},   {"Tương Dương", 350, 44432, 92944, 350},
+        {"map 400", 400, 48626, 96166, 400},    {"Võ Lâm Minh", 425, 55041, 104299, 425},
+        {"Dương Châu", 150, 52909, 98119, 150}, {"any other map: Dương Châu", 6000, 52909, 98119, 150},
     };
-    const std::int32_t period = globals.BangCauHinh.Get(10, 22);
-    ASSERT_GT(period, 1000);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OnMap(c.map, false);
-        Step(period + 1000);  // off the travel period: nothing
-        EXPECT_TRUE(Commands().empty());
-        Step(period);
+        // The client stands on a map of no shop: the shop is chosen by the record's map.
+        OnMap(6300, false);
+        me.map = c.map;
+        for (const std::int32_t off : {1000, 1500, kTalkPeriod}) {  // 3000 / 3, 3000 / 2, the talk period
+            Step(off);
+            EXPECT_TRUE(Commands().empty()) << off;
+        }
+        Step(kTravelPeriod);
         ASSERT_EQ(Commands().size(), 1u);
         EXPECT_EQ(Commands()[0].code, MaHook::CallLongMove);
         EXPECT_EQ(Commands()[0].args, (std::vector<std::pair<std::uint32_t, std::int32_t>>{
@@ -327,13 +343,19 @@ TEST_F(ShopRun, ClosedShopTalksToTheOwnerInReach) {
     owner.hookId = 4321;
     owner.x = 52100;
     owner.y = 98000;
-    OnMap(150, false, {owner});
+    // The client stands on another map than the record's 150: the record's map is compared.
+    OnMap(6300, false, {owner});
+    me.map = 150;
     sim::SimDialog dialog;
     dialog.options = {"Buy"};
     Hook().SetNpcDialog(4321, dialog);
 
+    // Off the talk period (and off the owner round of whole seconds): no talk, no travel either.
+    Step(2500);
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(Hook().TalkedTo().empty());
     // On the talk period the visit talks to the owner (the owner round of the run is due as well).
-    Step(globals.BangCauHinh.Get(10, 23));
+    Step(kTalkPeriod);
     EXPECT_EQ(Hook().TalkedTo(), (std::vector<std::int32_t>{4321, 4321}));
     for (const auto& c : Commands()) {
         EXPECT_NE(c.code, MaHook::CallLongMove);  // the owner is here: no travel
@@ -343,7 +365,7 @@ TEST_F(ShopRun, ClosedShopTalksToTheOwnerInReach) {
     // A character in another state than 0 is not sent anywhere by the visit.
     OnMap(6000, false);
     me.state = 1;
-    Step(globals.BangCauHinh.Get(10, 22));
+    Step(kTravelPeriod);
     EXPECT_TRUE(Commands().empty());
 }
 
