@@ -98,7 +98,6 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .state = 1,
          .mounted = 1,
          .sent = {"dismount"}},
-        {.name = "CS off its period", .route = "CS", .timeAuto = 7000, .sent = {}},
         {.name = "TLQ counter 5 after the flag was set: the buff, no charge",
          .route = "TLQ",
          .timeAuto = 5000,
@@ -198,8 +197,6 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .numhotro1 = 50,
          .numhotro2 = 20,
          .sent = {"point 79.6@1000,1000"}},
-        {.name = "TLD every 40000", .route = "TLD", .timeAuto = 40000, .sent = {"cast 26.10@500"}},
-        {.name = "TLD off its period", .route = "TLD", .sent = {}},
         {.name = "TLT at 100 mana: no dismount", .route = "TLT", .mp = 100, .mounted = 1, .sent = {}},
         {.name = "TLT: the dismount after its test",
          .route = "TLT",
@@ -266,6 +263,141 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
                 EXPECT_EQ(call.ArgOr0(29), record->BlockNV);
             }
         }
+    }
+}
+
+// Each periodic buff on its own (the other casts of its route held back by their flags): due on a
+// tick of its period, not on the ticks that only a divisor of it would make due; at the mana of its
+// route's test nothing goes out, one above it the buff does. The record's mana decides; the
+// client's stands across the test.
+TEST_P(BuffZKTest, EachBuffOnItsPeriodAndAboveItsManaTest) {
+    struct Case {
+        const char* name;
+        std::string_view route;
+        std::int32_t period;
+        std::string cast;
+        std::int32_t mpTest = 1;  // nothing at this mana, the buff one above (below 2: nothing at all)
+        std::vector<std::string> flags;
+        std::uint8_t choice = 0;
+        std::uint8_t state = 0;
+        std::int32_t hp = 100;
+        std::int16_t numhotro1 = 0;
+        std::int16_t numhotro2 = 0;
+        std::uint8_t counter = 0;
+        std::uint8_t chargeFlag = 0;
+    };
+    const std::vector<std::string> nmkBuffs = {"DiaChiTrangThaiBuff6", "DiaChiTrangThaiBuff2",
+                                               "DiaChiTrangThaiBuff5", "DiaChiTrangThaiBuff3"};
+    const auto nmkBut = [&](std::string_view kept) {
+        std::vector<std::string> flags;
+        for (const auto& f : nmkBuffs) {
+            if (f != kept) {
+                flags.push_back(f);
+            }
+        }
+        return flags;
+    };
+    const Case cases[] = {
+        {.name = "CS choice 0", .route = "CS", .period = 5000, .cast = "cast 357.5@500"},
+        {.name = "CS choice 2", .route = "CS", .period = 5000, .cast = "cast 362.5@500", .choice = 2},
+        {.name = "CS choice 3", .route = "CS", .period = 5000, .cast = "cast 359.5@500", .choice = 3},
+        {.name = "TLQ buff",
+         .route = "TLQ",
+         .period = 5000,
+         .cast = "cast 37.6@500",
+         .counter = 5,
+         .chargeFlag = 1},
+        {.name = "CBB", .route = "CBB", .period = 5000, .cast = "cast 118.8@500"},
+        {.name = "CLK 1018",
+         .route = "CLK",
+         .period = 2000,
+         .cast = "cast 1018.1@500",
+         .mpTest = 300,
+         .flags = {"DiaChiTrangThaiBuff7"}},
+        {.name = "CLK 1028",
+         .route = "CLK",
+         .period = 10000,
+         .cast = "cast 1028.7@500",
+         .mpTest = 300,
+         .flags = {"DiaChiTrangThaiBuff8"}},
+        {.name = "NMK 83",
+         .route = "NMK",
+         .period = 500,
+         .cast = "cast 83.9@500",
+         .mpTest = 300,
+         .flags = nmkBut("DiaChiTrangThaiBuff6")},
+        {.name = "NMK 85",
+         .route = "NMK",
+         .period = 500,
+         .cast = "cast 85.5@500",
+         .mpTest = 300,
+         .flags = nmkBut("DiaChiTrangThaiBuff5")},
+        {.name = "NMK 87",
+         .route = "NMK",
+         .period = 500,
+         .cast = "cast 87.6@500",
+         .mpTest = 300,
+         .flags = nmkBut("DiaChiTrangThaiBuff3")},
+        {.name = "NMK heal at 49 % health below 50, busy",
+         .route = "NMK",
+         .period = 500,
+         .cast = "point 76.6@1000,1000",
+         .state = 2,
+         .hp = 49,
+         .numhotro1 = 50},
+        {.name = "NMK mana cast, busy",
+         .route = "NMK",
+         .period = 500,
+         .cast = "point 79.6@1000,1000",
+         .state = 2,
+         .numhotro2 = 20},
+        {.name = "TLD", .route = "TLD", .period = 40000, .cast = "cast 26.10@500"},
+        {.name = "TLT", .route = "TLT", .period = 5000, .cast = "cast 50.10@500", .mpTest = 100},
+        {.name = "VDK", .route = "VDK", .period = 5000, .cast = "cast 132.9@500", .mpTest = 100},
+        {.name = "VDB", .route = "VDB", .period = 5000, .cast = "cast 149.5@500", .mpTest = 30},
+        {.name = "DM", .route = "DM", .period = 5000, .cast = "cast 60.7@500", .mpTest = 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The period itself and p / q for each prime q of p: every shorter period that divides p
+        // divides one of them.
+        std::vector<std::pair<std::int32_t, bool>> ticks{{c.period, true}};
+        std::int32_t rest = c.period;
+        for (std::int32_t q = 2; q <= rest; ++q) {
+            if (rest % q == 0) {
+                ticks.push_back({c.period / q, false});
+                while (rest % q == 0) {
+                    rest /= q;
+                }
+            }
+        }
+        const auto call = [&](std::int32_t timeAuto, std::int32_t mp) {
+            auto s = Own(c.route, mp > c.mpTest ? 1 : 1000);  // the client's mana across the test
+            s.character.state = c.state;
+            s.character.hp = c.hp;
+            s.character.fightByte = c.counter;
+            for (const auto& f : c.flags) {
+                s.statics.push_back({f, 1});
+            }
+            auto& client = Fresh(s);
+            const auto record = list->Item(1);
+            record->NhanVatMP = mp;
+            record->FunctionCls().TimeAuto = timeAuto;
+            auto& fun2 = record->Fun2ZK();
+            fun2.cbnhanhotrozk = c.choice;
+            fun2.numhotro1 = c.numhotro1;
+            fun2.numhotro2 = c.numhotro2;
+            fun2.dieukienfighttlq = c.chargeFlag;
+            Forget(client);
+            PKFight().buffZK(1, client.Window(), record->hpro, 0);
+            return Sent(client);
+        };
+        for (const auto& [tick, due] : ticks) {
+            SCOPED_TRACE(tick);
+            EXPECT_EQ(call(tick, c.mpTest + 1),
+                      due ? std::vector<std::string>{c.cast} : std::vector<std::string>{});
+        }
+        EXPECT_EQ(call(c.period, c.mpTest), std::vector<std::string>{});
     }
 }
 
