@@ -359,17 +359,9 @@ TEST_P(BuffZKTest, EachBuffOnItsPeriodAndAboveItsManaTest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // The period itself and p / q for each prime q of p: every shorter period that divides p
-        // divides one of them.
         std::vector<std::pair<std::int32_t, bool>> ticks{{c.period, true}};
-        std::int32_t rest = c.period;
-        for (std::int32_t q = 2; q <= rest; ++q) {
-            if (rest % q == 0) {
-                ticks.push_back({c.period / q, false});
-                while (rest % q == 0) {
-                    rest /= q;
-                }
-            }
+        for (const auto t : combattest::DivisorTicks(c.period)) {
+            ticks.push_back({t, false});
         }
         const auto call = [&](std::int32_t timeAuto, std::int32_t mp) {
             auto s = Own(c.route, mp > c.mpTest ? 1 : 1000);  // the client's mana across the test

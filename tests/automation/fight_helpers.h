@@ -26,6 +26,22 @@ inline std::uint32_t RouteCode(std::string_view abbreviation) {
     return 0;
 }
 
+// The ticks off a period p that a shorter period dividing p would make due: p / q for each prime q
+// of p (every proper divisor of p divides one of them).
+inline std::vector<std::int32_t> DivisorTicks(std::int32_t p) {
+    std::vector<std::int32_t> ticks;
+    std::int32_t rest = p;
+    for (std::int32_t q = 2; q <= rest; ++q) {
+        if (rest % q == 0) {
+            ticks.push_back(p / q);
+            while (rest % q == 0) {
+                rest /= q;
+            }
+        }
+    }
+    return ticks;
+}
+
 // "dismount", "cast 46.7@77" (skill id.level at a target id), "point 1084.9@1100,1000",
 // "walk 1100,1000", "travel 1100,1000 map 100", "click 77", "choose 2" (a dialog option),
 // "party", "card 3", or the command's code.

@@ -472,21 +472,6 @@ TEST_P(FightZKTest, EveryRouteRowAtItsDistancePeriodsAndManaFloor) {
         {.route = "VMP", .far = 200, .casts = {{5, 3, 0}}},
     };
     constexpr std::int32_t kRecordMap = 55;  // the client stands on map 100
-    // The ticks a period p is tested on: p itself (a longer period misses it) and p / q for each
-    // prime q of p (each shorter period that divides p divides one of them).
-    const auto ticksOf = [](std::int32_t p) {
-        std::vector<std::int32_t> ticks{p};
-        std::int32_t rest = p;
-        for (std::int32_t q = 2; q <= rest; ++q) {
-            if (rest % q == 0) {
-                ticks.push_back(p / q);
-                while (rest % q == 0) {
-                    rest /= q;
-                }
-            }
-        }
-        return ticks;
-    };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.route) + " argument " + std::to_string(row.arg) + " mana " +
                      std::to_string(row.mp));
@@ -494,8 +479,10 @@ TEST_P(FightZKTest, EveryRouteRowAtItsDistancePeriodsAndManaFloor) {
         std::int32_t all = 1;
         for (const auto& cast : row.casts) {
             if (cast.period != 0) {
-                const auto own = ticksOf(cast.period);
-                ticks.insert(ticks.end(), own.begin(), own.end());
+                // The period itself (a longer period misses it) and the ticks of its divisors.
+                const auto off = combattest::DivisorTicks(cast.period);
+                ticks.push_back(cast.period);
+                ticks.insert(ticks.end(), off.begin(), off.end());
                 all = std::lcm(all, cast.period);
             }
         }
