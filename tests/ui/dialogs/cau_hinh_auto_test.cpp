@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "settings/save_paths.h"
 #include "settings/settings_files.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
@@ -39,9 +42,118 @@ class AutoDialog : public dialogs_test::DialogProgram {
     ui::dialogs::CauHinhAuto dialog{ctx};
 };
 
-const std::vector<std::string> kDisplayBoxes = {
-    "Check1",  "Check2",  "Check3",  "Check4",  "Check5",  "Check6",  "Check7",  "Check8", "Check9",
-    "Check10", "Check11", "Check12", "Check20", "Check21", "Check22", "Check23", "Check24"};
+// Each display box: its element (7, row), and the main-list column "Update" sizes by it with the
+// width it gets when on (column 0: none).
+struct DisplayBox {
+    const char* box;
+    int row;
+    int column;
+    int widthOn;
+};
+const DisplayBox kDisplay[] = {
+    {"Check1", 1, 6, 840}, {"Check2", 2, 4, 840}, {"Check3", 3, 5, 840},     {"Check4", 4, 3, 435},
+    {"Check5", 5, 8, 850}, {"Check6", 6, 0, 0},   {"Check7", 7, 7, 850},     {"Check8", 8, 9, 300},
+    {"Check9", 9, 0, 0},   {"Check10", 10, 0, 0}, {"Check11", 11, 10, 1440}, {"Check12", 12, 11, 900},
+    {"Check20", 25, 0, 0}, {"Check21", 26, 0, 0}, {"Check22", 27, 0, 0},     {"Check23", 28, 0, 0},
+    {"Check24", 29, 0, 0},
+};
+
+// The boxes that store at once: their element (6, row).
+struct StoredBox {
+    const char* box;
+    int tab;
+    int row;
+};
+const StoredBox kStored[] = {{"CheckND1", 1, 1}, {"CheckND2", 1, 2},   {"CheckND3", 1, 3}, {"CheckND4", 1, 4},
+                             {"CheckND5", 1, 5}, {"CheckND6", 1, 6},   {"CheckND7", 1, 7}, {"CheckND8", 1, 8},
+                             {"Checknd9", 1, 9}, {"Checkreset", 0, 11}};
+
+// The window's controls: container, name, kind, caption (decoded), position.
+struct Placed {
+    const char* parent;
+    const char* name;
+    ui::forms::Kind kind;
+    const char* caption;
+    ui::forms::Rect rect;
+};
+using K = ui::forms::Kind;
+const Placed kPlaced[] = {
+    {"SSTab1",
+     "Frame1",
+     K::Frame,
+     "Hiển thị thông tin trên listview nhân  vật chính",
+     {120, 360, 7575, 5415}},
+    {"Frame1", "Check1", K::CheckBox, "Thể lực", {360, 480, 1695, 195}},
+    {"Frame1", "Check2", K::CheckBox, "HP", {360, 840, 1695, 375}},
+    {"Frame1", "Check3", K::CheckBox, "MP", {360, 1320, 1935, 255}},
+    {"Frame1", "Check4", K::CheckBox, "Môn Phái", {360, 1800, 2055, 195}},
+    {"Frame1", "Check5", K::CheckBox, "Bản Đồ", {360, 2280, 1695, 255}},
+    {"Frame1", "Check6", K::CheckBox, "Vàng trong người", {360, 2760, 1815, 255}},
+    {"Frame1", "Check20", K::CheckBox, "3 Phe", {360, 3240, 975, 255}},
+    {"Frame1", "Check21", K::CheckBox, "Tong Lieu", {360, 3720, 1215, 255}},
+    {"Frame1", "Check7", K::CheckBox, "Server", {2160, 360, 2655, 375}},
+    {"Frame1", "Check8", K::CheckBox, "Team", {2160, 960, 2175, 255}},
+    {"Frame1", "Check9", K::CheckBox, "Tráng thái", {2160, 1320, 2175, 375}},
+    {"Frame1", "Check10", K::CheckBox, "Tổ đội", {2160, 1800, 2055, 195}},
+    {"Frame1", "Check11", K::CheckBox, "", {2160, 2160, 735, 255}},
+    {"Frame1", "ComboHienthi1", K::ComboBox, "", {2520, 2160, 1455, 315}},
+    {"Frame1", "Check12", K::CheckBox, "", {2160, 2640, 735, 375}},
+    {"Frame1", "ComboHienthi2", K::ComboBox, "", {2520, 2760, 1455, 315}},
+    {"Frame1", "Check22", K::CheckBox, "Hanh Dong", {2160, 3240, 1815, 255}},
+    {"Frame1", "Check23", K::CheckBox, "Ruong", {2160, 3720, 1335, 195}},
+    {"Frame1", "Checkreset", K::CheckBox, "Reset", {4680, 480, 615, 255}},
+    {"Frame1", "Checklag", K::CheckBox, "Lag", {4680, 960, 1575, 255}},
+    {"Frame1", "Checklag2", K::CheckBox, "Lag2", {4680, 1440, 1335, 255}},
+    {"Frame1", "TEXTtime5chang", K::TextBox, "6", {6240, 1560, 615, 285}},
+    {"Frame1", "Command7", K::Button, "Thit lap ND", {5520, 2520, 975, 495}},
+    {"Frame1", "Check24", K::CheckBox, "PH", {4680, 3240, 1215, 255}},
+    {"Frame1", "UniButton4", K::Button, "Ban Dau", {1440, 4440, 855, 495}},
+    {"Frame1", "Unibutton5", K::Button, "Load", {2400, 4440, 1215, 495}},
+    {"Frame1", "UniButton1", K::Button, "Save", {3720, 4440, 975, 495}},
+    {"Frame1", "UniButton3", K::Button, "Update", {4920, 4440, 1095, 495}},
+    {"Frame1", "Image1", K::Image, "", {6600, 4440, 780, 465}},
+    {"SSTab1", "Frame2", K::Frame, "Thực hiện nhanh các tùy chỉnh", {120, 600, 7455, 2415}},
+    {"Frame2", "Checka1", K::CheckBox, "Hồi Sinh", {480, 480, 1335, 255}},
+    {"Frame2", "Checka2", K::CheckBox, "Về Thành", {480, 960, 1575, 375}},
+    {"Frame2", "Checka3", K::CheckBox, "USEHP", {480, 1560, 1935, 195}},
+    {"Frame2", "UniButton2", K::Button, "Thuc Hien", {480, 2040, 1095, 255}},
+    {"Frame2", "combokieudang", K::ComboBox, "Combo1", {4440, 360, 2175, 315}},
+    {"Frame2", "Command5", K::Button, "Load Cau Hinh", {4560, 1080, 1335, 375}},
+    {"SSTab1", "Frame3", K::Frame, "Frame1", {840, 3240, 5415, 2175}},
+    {"Frame3", "CheckND1", K::CheckBox, "Tay Song", {360, 240, 1335, 375}},
+    {"Frame3", "CheckND2", K::CheckBox, "Mieu Linh", {360, 600, 1335, 375}},
+    {"Frame3", "CheckND3", K::CheckBox, "O mong Bo", {360, 960, 1335, 375}},
+    {"Frame3", "CheckND4", K::CheckBox, "Tan Lang", {360, 1320, 1335, 375}},
+    {"Frame3", "CheckND5", K::CheckBox, "Vuong Mau", {1800, 240, 1335, 375}},
+    {"Frame3", "CheckND6", K::CheckBox, "Quang Minh", {1800, 600, 1335, 375}},
+    {"Frame3", "CheckND7", K::CheckBox, "Nhi Long Son", {1800, 960, 1335, 375}},
+    {"Frame3", "CheckND8", K::CheckBox, "Luong Thuy", {1800, 1320, 1335, 375}},
+    {"Frame3", "Checknd9", K::CheckBox, "Duong Trung", {3240, 240, 1335, 375}},
+};
+
+TEST(AutoDialogTable, PlacesEveryControlWithItsCaption) {
+    const auto& desc = ui::dialogs::CauHinhAutoDesc();
+    std::map<std::string_view, const ui::forms::ControlDesc*> byName;
+    for (const auto& c : desc.controls) {
+        byName.emplace(c.name, &c);
+    }
+    for (const Placed& p : kPlaced) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(byName.contains(p.name));
+        const auto& c = *byName.at(p.name);
+        EXPECT_EQ(c.parent, p.parent);
+        EXPECT_EQ(c.kind, p.kind);
+        EXPECT_EQ(core::tcvn3::ToUtf8(c.caption), p.caption);
+        EXPECT_EQ(c.rect, p.rect);
+    }
+    ASSERT_TRUE(byName.contains("SSTab1"));
+    EXPECT_EQ(byName.at("SSTab1")->rect, (ui::forms::Rect{0, 720, 7935, 5895}));
+    EXPECT_EQ(byName.at("SSTab1")->caption, "Tab 0|Tab 1|Tab 2");
+    EXPECT_EQ(byName.at("Frame1")->style.tab, 0);
+    EXPECT_EQ(byName.at("Frame2")->style.tab, 1);
+    EXPECT_EQ(byName.at("Frame3")->style.tab, 1);
+    EXPECT_EQ(desc.caption, "About...");
+}
 
 TEST_F(AutoDialog, FirstOpeningShowsTheStartSwitches) {
     auto& form = Open();
@@ -115,27 +227,30 @@ TEST_F(AutoDialogPlace, NeverOpensOffTheScreensLeftEdge) {
     EXPECT_EQ(LeftOn(1280 * 15, 11600), 0);
 }
 
-TEST_F(AutoDialog, UpdateSizesEachColumnByItsSwitchAndLeavesTheRest) {
+TEST_F(AutoDialog, UpdateStoresEachBoxInItsElementAndSizesItsColumn) {
     auto& form = Open();
-    for (const auto& box : kDisplayBoxes) {
-        Tick(form, box, true);
+    for (const auto& d : kDisplay) {
+        Tick(form, d.box, true);
     }
+    ASSERT_TRUE(driver.Click(form, "UniButton3"));
     const auto before = Widths();
     const int listWidth = List().Width();
     const int mainWidth = program.window.Form().Width();
-    for (const auto& rule : ui::dialogs::kUpdateWidths) {
-        const std::string box = "Check" + std::to_string(rule.row);
-        Tick(form, box, false);
+    for (const auto& d : kDisplay) {
+        SCOPED_TRACE(d.box);
+        Tick(form, d.box, false);
         ASSERT_TRUE(driver.Click(form, "UniButton3"));
-        for (const auto& other : ui::dialogs::kUpdateWidths) {
-            EXPECT_EQ(List().ColumnWidth(other.column), other.row == rule.row ? 0 : other.widthOn)
-                << box << " column " << other.column;
+        for (const auto& other : kDisplay) {
+            EXPECT_EQ(Table(7, other.row), other.row == d.row ? 0 : 1) << "element (7, " << other.row << ")";
+            if (other.column != 0) {
+                EXPECT_EQ(List().ColumnWidth(other.column), other.row == d.row ? 0 : other.widthOn)
+                    << "column " << other.column;
+            }
         }
-        EXPECT_EQ(Table(7, rule.row), 0) << box;
-        Tick(form, box, true);
+        Tick(form, d.box, true);
     }
-    for (const auto& box : kDisplayBoxes) {
-        Tick(form, box, false);
+    for (const auto& d : kDisplay) {
+        Tick(form, d.box, false);
     }
     driver.Click(form, "UniButton3");
     const auto after = Widths();
@@ -144,8 +259,94 @@ TEST_F(AutoDialog, UpdateSizesEachColumnByItsSwitchAndLeavesTheRest) {
     }
     EXPECT_EQ(List().Width(), listWidth);
     EXPECT_EQ(program.window.Form().Width(), mainWidth);
-    for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 25, 26, 27, 28, 29}) {
-        EXPECT_EQ(Table(7, r), 0) << r;
+}
+
+TEST_F(AutoDialog, TheLoadStepShowsEachBoxItsOwnElement) {
+    std::vector<std::pair<std::string, int>> boxes;  // box, BangCauHinh column
+    for (const auto& d : kDisplay) {
+        boxes.emplace_back(d.box, 7);
+    }
+    for (const auto& n : kStored) {
+        if (std::string_view(n.box) != "Checkreset") {  // keeps its design state
+            boxes.emplace_back(n.box, 6);
+        }
+    }
+    auto rowOf = [](const std::string& box, int column) {
+        if (column == 7) {
+            return std::find_if(std::begin(kDisplay), std::end(kDisplay),
+                                [&](const auto& d) { return d.box == box; })
+                ->row;
+        }
+        return std::find_if(std::begin(kStored), std::end(kStored),
+                            [&](const auto& n) { return n.box == box; })
+            ->row;
+    };
+    auto& table = program.context.globals.BangCauHinh;
+    for (const auto& [box, column] : boxes) {
+        SCOPED_TRACE(box);
+        for (const auto& [b, c] : boxes) {
+            table.Set(c, rowOf(b, c), 0);
+        }
+        table.Set(6, 11, 1);
+        table.Set(column, rowOf(box, column), 1);
+        ui::dialogs::CauHinhAuto fresh{ctx};
+        fresh.Switch();
+        ASSERT_NE(fresh.Form(), nullptr);
+        for (const auto& [b, c] : boxes) {
+            EXPECT_EQ(fresh.Form()->Get<CheckBox>(b).Value(), b == box ? 1 : 0) << b;
+        }
+        EXPECT_EQ(fresh.Form()->Get<CheckBox>("Checkreset").Value(), 0);
+        fresh.Switch();
+    }
+}
+
+TEST_F(AutoDialog, EachStoredBoxWritesItsElementAtOnce) {
+    auto& form = Open();
+    auto& table = program.context.globals.BangCauHinh;
+    for (const auto& n : kStored) {
+        SCOPED_TRACE(n.box);
+        for (const auto& other : kStored) {
+            table.Set(6, other.row, 5);
+        }
+        ASSERT_TRUE(driver.SelectTab(form, "SSTab1", n.tab));
+        ASSERT_TRUE(driver.Click(form, n.box));
+        for (const auto& other : kStored) {
+            EXPECT_EQ(Table(6, other.row), other.row == n.row ? 1 : 5) << "element (6, " << other.row << ")";
+        }
+        ASSERT_TRUE(driver.Click(form, n.box));
+        EXPECT_EQ(Table(6, n.row), 0);
+    }
+    EXPECT_EQ(Table(6, 10), 0) << "no box stands for (6, 10)";
+}
+
+TEST_F(AutoDialog, TheCounterChoicesHoldTheirItemsAndShowTheStoredOnes) {
+    program.context.globals.BangCauHinh.Set(7, 20, 11);
+    program.context.globals.BangCauHinh.Set(7, 19, 5);
+    auto& form = Open();
+    const std::vector<std::string> one = {
+        "Số trận TMT",        "Số trận Tỷ vĩ",  "Số lần gieo hạt 3 phe",  "Số lần vận tiêu",
+        "Điểm Bang Hội",      "Điểm Năng Động", "NV Trung Thu",           "NV Nguyen Dan",
+        "NV Bang Hoi",        "NV An Oan",      "So Tai Nguyen Dao Duoc", "Bang Hien Thi Online",
+        "Trang Thai Add Code"};
+    const std::vector<std::string> two = {"Huy Chuong Anh hung", "Hiep Nghia Chi Chung", "Đồng tế chi nguyên",
+                                          "Rương tỉ võ",         "Mảnh thiên Thạch",     "Huy Chương Dũng Sĩ",
+                                          "Thiên Kiều Lệnh",     "Diem Tinh luc"};
+    const std::vector<std::string> kieu = {"No check", "Check", "All"};
+    struct Case {
+        const char* combo;
+        const std::vector<std::string>& items;
+        int chosen;
+    };
+    for (const Case& c :
+         {Case{"ComboHienthi1", one, 11}, Case{"ComboHienthi2", two, 5}, Case{"combokieudang", kieu, -1}}) {
+        SCOPED_TRACE(c.combo);
+        auto& combo = form.Get<ComboBox>(c.combo);
+        std::vector<std::string> shown;
+        for (int i = 0; i < combo.ListCount(); ++i) {
+            shown.push_back(core::tcvn3::ToUtf8(combo.List(i)));
+        }
+        EXPECT_EQ(shown, c.items);
+        EXPECT_EQ(combo.ListIndex(), c.chosen);
     }
 }
 

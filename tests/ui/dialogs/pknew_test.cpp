@@ -140,53 +140,74 @@ TEST(FightDialogTable, GivesEachControlItsContainerKindCaptionAndPlace) {
     EXPECT_EQ(Desc("ComboPhaoRucRo")->style.combo, ui::forms::ComboStyle::DropDownCombo);
 }
 
-TEST(FightModes, AreTheFortyTwoTextsInModeOrder) {
-    // The list texts as the user reads them; the stored bytes must decode to exactly these.
-    const char* utf8[ui::dialogs::kCheDoPKCount] = {"Trái",
-                                                    "Phải",
-                                                    "SkillLoai1",
-                                                    "SkillLoai2",
-                                                    "Power",
-                                                    "CS yêu cổ hỗ trợ cùng PK",
-                                                    "NMK bảo vệ chủ key",
-                                                    "Danh Boss DHC1",
-                                                    "Danh Boss DHC2",
-                                                    "Danh Boss LSB1",
-                                                    "Danh Boss LSB2",
-                                                    "Danh Boss VKT1",
-                                                    "Danh Boss VKT2",
-                                                    "NMK bảo vệ Mod",
-                                                    "NMK hỗ trợ vượt ải",
-                                                    "Thúy yên quẩy quanh chủ key",
-                                                    "Thúy yên quẩy quanh NMK",
-                                                    "Danh Boss Thai At Thap 1",
-                                                    "Danh Boss Thai At Thap 2",
-                                                    "NMK buff hậu doanh",
-                                                    "NMK ho tro vuot ai cung may",
-                                                    "Tu dong chay theo chu key",
-                                                    "Đánh quái gần và chạy theo chủ key",
-                                                    "Tu dong chay theo smod",
-                                                    "Đánh quái gần và chạy theo smod",
-                                                    "Vứt xác thi",
-                                                    "Vứt ai Pet 1",
-                                                    "Buff Skill Chuot Phai",
-                                                    "Danh Quai U Minh Hoa",
-                                                    "CS buff Ho tro Chu Key",
-                                                    "Auto Bot New Moi",
-                                                    "Phuc vu Farm Da lua",
-                                                    "Auto Buff chuot phai NEW",
-                                                    "Den Vi tri Ngoai thanh Farm Noel",
-                                                    "CS Ho tro Sau Nhom",
-                                                    "NMK theo sau chu key Khoang cach",
-                                                    "MGB Bao Ve 1",
-                                                    "NMK theo sau chu key Khoang cach 2",
-                                                    "MGB Bao Ve 2",
-                                                    "MGB Bao Ve 3",
-                                                    "TYVT quay quanh Doi tuong",
-                                                    "Danh quai Dong Hai"};
+// The mode list as the user reads it, in mode order.
+const char* const kModeTexts[42] = {"Trái",
+                                    "Phải",
+                                    "SkillLoai1",
+                                    "SkillLoai2",
+                                    "Power",
+                                    "CS yêu cổ hỗ trợ cùng PK",
+                                    "NMK bảo vệ chủ key",
+                                    "Danh Boss DHC1",
+                                    "Danh Boss DHC2",
+                                    "Danh Boss LSB1",
+                                    "Danh Boss LSB2",
+                                    "Danh Boss VKT1",
+                                    "Danh Boss VKT2",
+                                    "NMK bảo vệ Mod",
+                                    "NMK hỗ trợ vượt ải",
+                                    "Thúy yên quẩy quanh chủ key",
+                                    "Thúy yên quẩy quanh NMK",
+                                    "Danh Boss Thai At Thap 1",
+                                    "Danh Boss Thai At Thap 2",
+                                    "NMK buff hậu doanh",
+                                    "NMK ho tro vuot ai cung may",
+                                    "Tu dong chay theo chu key",
+                                    "Đánh quái gần và chạy theo chủ key",
+                                    "Tu dong chay theo smod",
+                                    "Đánh quái gần và chạy theo smod",
+                                    "Vứt xác thi",
+                                    "Vứt ai Pet 1",
+                                    "Buff Skill Chuot Phai",
+                                    "Danh Quai U Minh Hoa",
+                                    "CS buff Ho tro Chu Key",
+                                    "Auto Bot New Moi",
+                                    "Phuc vu Farm Da lua",
+                                    "Auto Buff chuot phai NEW",
+                                    "Den Vi tri Ngoai thanh Farm Noel",
+                                    "CS Ho tro Sau Nhom",
+                                    "NMK theo sau chu key Khoang cach",
+                                    "MGB Bao Ve 1",
+                                    "NMK theo sau chu key Khoang cach 2",
+                                    "MGB Bao Ve 2",
+                                    "MGB Bao Ve 3",
+                                    "TYVT quay quanh Doi tuong",
+                                    "Danh quai Dong Hai"};
+
+// The descriptions the modes that have one show (each begins and ends with one blank).
+const std::map<int, std::string> kDescriptions = {
+    {0, " Nhan vat se danh quai bang skill duoc chon ben tay trai "},
+    {1, " Nhan vat se danh quai bang skill duoc chon ben tay phai "},
+    {2, " Nhan vat se danh quai bang skill cai dat san loai 1 cua auto "},
+    {3, " Nhan vat se danh quai bang skill cai dat san loai 2 cua auto "},
+    {4, " Nhan vat se danh quai bang skill cai dat boi nguoi dung "},
+    {5, " CS se tu dong yeu co nhung doi tuong cung Pk , thich hop cho viec vuot ai "},
+    {6,
+     " NMK se tu dong chay theo doi truong , hs , bufff mau ngay ca khi khac ban do . Chu y: Cung 1 may "
+     "moi dung duoc. "},
+    {19,
+     " NMK se tu dong Buff noi cong , ngoai cong bat diet luu thuy vao 1 cho nhat dinh, cho nhung be ko "
+     "co nmk di cung "},
+};
+
+TEST(FightModes, AreTheFortyTwoTextsAndEightDescriptionsInModeOrder) {
     const auto& modes = ui::dialogs::CheDoPK();
-    for (int k = 0; k < ui::dialogs::kCheDoPKCount; ++k) {
-        EXPECT_EQ(core::tcvn3::ToUtf8(modes[static_cast<std::size_t>(k)].text), utf8[k]) << k;
+    ASSERT_EQ(modes.size(), std::size(kModeTexts));
+    for (std::size_t k = 0; k < modes.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(core::tcvn3::ToUtf8(modes[k].text), kModeTexts[k]);
+        const auto d = kDescriptions.find(static_cast<int>(k));
+        EXPECT_EQ(modes[k].description, d != kDescriptions.end() ? d->second : "");
     }
     // A few in their raw bytes, so an encoder fault cannot hide behind its own decoder.
     EXPECT_EQ(modes[0].text, "Tr\xb8i");
@@ -194,19 +215,6 @@ TEST(FightModes, AreTheFortyTwoTextsInModeOrder) {
     EXPECT_EQ(modes[25].text,
               "V\xf8t x\xb8"
               "c thi");
-    std::set<int> described;
-    for (int k = 0; k < ui::dialogs::kCheDoPKCount; ++k) {
-        const auto& d = modes[static_cast<std::size_t>(k)].description;
-        if (!d.empty()) {
-            described.insert(k);
-            EXPECT_TRUE(d.starts_with(' ') && d.ends_with(' ')) << k;
-        }
-    }
-    EXPECT_EQ(described, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 19}));
-    EXPECT_EQ(
-        modes[6].description,
-        " NMK se tu dong chay theo doi truong , hs , bufff mau ngay ca khi khac ban do . Chu y: Cung 1 may "
-        "moi dung duoc. ");
 }
 
 TEST_F(FightDialog, FirstOpeningFillsItsListsAndWritesNoMember) {
@@ -224,7 +232,7 @@ TEST_F(FightDialog, FirstOpeningFillsItsListsAndWritesNoMember) {
     auto& modes = form.Get<ComboBox>("ComboTypePK");
     ASSERT_EQ(modes.ListCount(), 42);
     for (int k = 0; k < 42; ++k) {
-        EXPECT_EQ(modes.List(k), ui::dialogs::CheDoPK()[static_cast<std::size_t>(k)].text) << k;
+        EXPECT_EQ(core::tcvn3::ToUtf8(modes.List(k)), kModeTexts[k]) << k;
     }
     EXPECT_EQ(modes.ListIndex(), 7) << "the filler shows the stored mode";
     const auto& hoTro = form.Get<ComboBox>("Combonhanhotro1");
@@ -238,7 +246,7 @@ TEST_F(FightDialog, FirstOpeningFillsItsListsAndWritesNoMember) {
     EXPECT_EQ(phao.ListIndex(), 0) << "the filler never shows intquaiDH";
     EXPECT_EQ(phao.Text(), "Dong Hai 1 vi tri1");
     // The load showed mode 0's description; mode 7 then hid the panel and kept the text.
-    EXPECT_EQ(Label2(), ui::dialogs::CheDoPK()[0].description);
+    EXPECT_EQ(Label2(), kDescriptions.at(0));
     EXPECT_FALSE(PanelVisible());
     EXPECT_EQ(form.Get<ui::forms::TabControl>("SSTab1").Tab(), 0);
 }
@@ -357,7 +365,7 @@ TEST_F(FightDialog, FillerShowsEveryRowAndWritesNothingBack) {
         }
     }
     EXPECT_EQ(form.Get<TextBox>("Textsa1b").Text(), "-" + std::to_string(5 * 48));
-    EXPECT_EQ(Label2(), ui::dialogs::CheDoPK()[19].description);
+    EXPECT_EQ(Label2(), kDescriptions.at(19));
     EXPECT_TRUE(PanelVisible());
     EXPECT_EQ(Snapshot(*c), before);
     // A second opening of the same character leaves dialog and settings as they were.
@@ -472,8 +480,7 @@ TEST_F(FightDialog, ChooserStoresTheModeAndShowsItsDescriptionAndPanel) {
     for (const Step& s : steps) {
         ASSERT_TRUE(driver.Choose(form, "ComboTypePK", s.mode));
         EXPECT_EQ(two->FunctionCls().comboAutoPK, s.mode);
-        EXPECT_EQ(Label2(), ui::dialogs::CheDoPK()[static_cast<std::size_t>(s.described)].description)
-            << s.mode;
+        EXPECT_EQ(Label2(), kDescriptions.at(s.described)) << s.mode;
         EXPECT_EQ(PanelVisible(), s.panel) << s.mode;
     }
     EXPECT_EQ(one->FunctionCls().comboAutoPK, 0) << "only the selected character";
@@ -490,7 +497,7 @@ TEST_F(FightDialog, ChooserWithoutRowsChangesNothing) {
     List().ClearListItems();
     driver.Choose(form, "ComboTypePK", 25);
     EXPECT_TRUE(PanelVisible());
-    EXPECT_EQ(Label2(), ui::dialogs::CheDoPK()[19].description);
+    EXPECT_EQ(Label2(), kDescriptions.at(19));
     EXPECT_EQ(Row(1)->FunctionCls().comboAutoPK, 19);
 }
 

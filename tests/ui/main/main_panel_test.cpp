@@ -3,8 +3,11 @@
 // scan, the read-out buttons and the gathering procedures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 #include "core/name_list.h"
 #include "core/tcvn3.h"
@@ -30,8 +33,8 @@ using uitest::MainPanel;
 namespace {
 
 // The value a test gives each bound member: distinct from its default and showable.
-BoundValue Sample(const Binding& b) {
-    switch (b.conversion) {
+BoundValue Sample(Conversion conversion, std::string_view control) {
+    switch (conversion) {
         case Conversion::Value:
             return std::int64_t{1};
         case Conversion::ItemIndex:
@@ -42,34 +45,159 @@ BoundValue Sample(const Binding& b) {
             return std::int64_t{3};
         case Conversion::Text:
         case Conversion::Trimmed:
-            return core::GameText(" ") + std::string(b.control) + " ";
+            return core::GameText(" ") + std::string(control) + " ";
     }
     return std::int64_t{0};
 }
 
-TEST(OptionBindings, EveryRowNamesAControlOfItsKindAndAMemberOfItsWidth) {
-    std::map<std::string_view, Kind> kinds;
+// A bound member reached straight through the character, not through the panel's table.
+using Ref = std::variant<std::uint8_t*, std::int16_t*, core::GameText*>;
+using Member = Ref (*)(roster::So2game&);
+
+BoundValue Get(Ref r) {
+    return std::visit(
+        [](auto* p) -> BoundValue {
+            if constexpr (std::is_same_v<decltype(p), core::GameText*>) {
+                return *p;
+            } else {
+                return std::int64_t{*p};
+            }
+        },
+        r);
+}
+
+void Set(Ref r, const BoundValue& v) {
+    std::visit(
+        [&](auto* p) {
+            if constexpr (std::is_same_v<decltype(p), core::GameText*>) {
+                *p = std::get<core::GameText>(v);
+            } else {
+                *p = static_cast<std::remove_reference_t<decltype(*p)>>(std::get<std::int64_t>(v));
+            }
+        },
+        r);
+}
+
+int WidthOf(Ref r) {
+    return std::visit(
+        [](auto* p) {
+            if constexpr (std::is_same_v<decltype(p), core::GameText*>) {
+                return 0;
+            } else {
+                return static_cast<int>(sizeof(*p));
+            }
+        },
+        r);
+}
+
+#define QUORLIN_MEMBER(path) [](roster::So2game& c) -> Ref { return &c.path; }
+
+// The panel's bindings in fill order: control, kind, its caption or its label's (nullptr: none
+// given), record, member, event, conversion, shown by a row click.
+struct PanelRow {
+    const char* control;
+    Kind kind;
+    const char* caption;
+    const char* label;
+    ui::main::BoundRecord record;
+    const char* member;
+    Member ref;
+    std::optional<ui::forms::Event> event;
+    Conversion conversion;
+    bool shown;
+};
+using R = ui::main::BoundRecord;
+constexpr auto kClick = ui::forms::Event::Click;
+constexpr auto kChange = ui::forms::Event::Change;
+const PanelRow kPanel[] = {
+    {"CheckThayDo", Kind::CheckBox, nullptr, nullptr, R::FunctionCls, "chkThayDo",
+     QUORLIN_MEMBER(FunctionCls().chkThayDo), kClick, Conversion::Value, true},
+    {"CheckSDitem", Kind::CheckBox, nullptr, nullptr, R::FunctionCls, "chksditem",
+     QUORLIN_MEMBER(FunctionCls().chksditem), kClick, Conversion::Value, true},
+    {"CheckChucNangChinh", Kind::CheckBox, "SD", nullptr, R::FunctionCls, "chkChucnangChinh",
+     QUORLIN_MEMBER(FunctionCls().chkChucnangChinh), kClick, Conversion::Value, true},
+    {"ComboChucNangChinh", Kind::ListView, nullptr, nullptr, R::FunctionCls, "cbchucnangchinh",
+     QUORLIN_MEMBER(FunctionCls().cbchucnangchinh), kClick, Conversion::ListRow, true},
+    {"CheckDanhQuaiGan", Kind::CheckBox, "Đánh quái gần", nullptr, R::FunctionCls, "chkdanhquaingoaithanh",
+     QUORLIN_MEMBER(FunctionCls().chkdanhquaingoaithanh), kClick, Conversion::Value, true},
+    {"CheckClickNPCgan", Kind::CheckBox, "ClickNPCgan", nullptr, R::SuperMenu, "chkClickNPC2",
+     QUORLIN_MEMBER(SuperMenu().chkClickNPC2), kClick, Conversion::Value, true},
+    {"CheckDanhQuai", Kind::CheckBox, "Danh don quai", nullptr, R::FunctionCls, "CheckDanhQuai1",
+     QUORLIN_MEMBER(FunctionCls().CheckDanhQuai1), kClick, Conversion::Value, true},
+    {"CheckClickNPC", Kind::CheckBox, "Click Npc ", nullptr, R::FunctionCls, "CheckDanhQuai2",
+     QUORLIN_MEMBER(FunctionCls().CheckDanhQuai2), kClick, Conversion::Value, true},
+    {"CheckVutDo", Kind::CheckBox, "Vut Rac", nullptr, R::FunctionCls, "chkvutdo",
+     QUORLIN_MEMBER(FunctionCls().chkvutdo), kClick, Conversion::Value, true},
+    {"CheckUseitem", Kind::CheckBox, nullptr, nullptr, R::FunctionCls, "chkTuSuDungItem",
+     QUORLIN_MEMBER(FunctionCls().chkTuSuDungItem), kClick, Conversion::Value, true},
+    {"CheckSellItem", Kind::CheckBox, nullptr, nullptr, R::FunctionCls, "ChkSellItem",
+     QUORLIN_MEMBER(FunctionCls().ChkSellItem), kClick, Conversion::Value, true},
+    {"ComboTheoSau", Kind::ComboBox, nullptr, nullptr, R::FunctionCls, "cbtheosau",
+     QUORLIN_MEMBER(FunctionCls().cbtheosau), kClick, Conversion::Text, true},
+    {"CheckTheoSau", Kind::CheckBox, "Theo sau", nullptr, R::FunctionCls, "chktheosau",
+     QUORLIN_MEMBER(FunctionCls().chktheosau), kClick, Conversion::Value, true},
+    {"Checkautologin", Kind::CheckBox, "Tự động kết nối", nullptr, R::Vabotaikhoan, "tkautologin",
+     QUORLIN_MEMBER(Vabotaikhoan().tkautologin), kClick, Conversion::Value, true},
+    {"TextID", Kind::TextBox, nullptr, "ID Đăng nhập", R::Vabotaikhoan, "tkiddangnhap",
+     QUORLIN_MEMBER(Vabotaikhoan().tkiddangnhap), kChange, Conversion::Text, true},
+    {"TextPW", Kind::TextBox, nullptr, "Mật khẩu", R::Vabotaikhoan, "tkmatkhau",
+     QUORLIN_MEMBER(Vabotaikhoan().tkmatkhau), kChange, Conversion::Text, true},
+    {"TextPWMa", Kind::TextBox, nullptr, "Mã rương", R::Vabotaikhoan, "tkmaruong",
+     QUORLIN_MEMBER(Vabotaikhoan().tkmaruong), kChange, Conversion::Trimmed, true},
+    {"ComboNhanvatNum", Kind::ComboBox, nullptr, "Nhân vật số mấy", R::Vabotaikhoan, "tknhanvatso",
+     QUORLIN_MEMBER(Vabotaikhoan().tknhanvatso), kClick, Conversion::ItemIndex, true},
+    {"ComboServer", Kind::ComboBox, nullptr, "Sub Server", R::Vabotaikhoan, "tkserver",
+     QUORLIN_MEMBER(Vabotaikhoan().tkserver), kClick, Conversion::ItemIndex, true},
+    {"TextDanhQuai", Kind::TextBox, nullptr, nullptr, R::Fun2ZK, "cbpkthu", QUORLIN_MEMBER(Fun2ZK().cbpkthu),
+     std::nullopt, Conversion::Text, true},
+    {"CheckFightNPC", Kind::CheckBox, "Fight chi thi", nullptr, R::So2game, "chkFightNPC",
+     QUORLIN_MEMBER(chkFightNPC), kClick, Conversion::Value, true},
+    {"ComboFIghtNPC", Kind::ComboBox, nullptr, nullptr, R::So2game, "cbFightNPC", QUORLIN_MEMBER(cbFightNPC),
+     kClick, Conversion::ItemIndex, true},
+    {"LabelChucVu", Kind::Label, nullptr, nullptr, R::FunctionCls, "chucvunhanvat",
+     QUORLIN_MEMBER(FunctionCls().chucvunhanvat), std::nullopt, Conversion::RoleName, true},
+    {"Checkmsuper", Kind::CheckBox, nullptr, nullptr, R::FunctionCls, "chksupermenu",
+     QUORLIN_MEMBER(FunctionCls().chksupermenu), kClick, Conversion::Value, false},
+    {"CheckUseThuoc", Kind::CheckBox, nullptr, nullptr, R::FunctionCls, "chkAutoHPMP",
+     QUORLIN_MEMBER(FunctionCls().chkAutoHPMP), kClick, Conversion::Value, false},
+};
+
+#undef QUORLIN_MEMBER
+
+TEST_F(MainPanel, TheBindingsAreThePanelsTableInFillOrder) {
+    Start(1);
+    roster::So2game& probe = C(1);
+    std::map<std::string_view, const ui::forms::ControlDesc*> controls;
     for (const auto& c : ui::main::DravikDesc().controls) {
-        kinds.emplace(c.name, c.kind);
+        controls.emplace(c.name, &c);
     }
-    for (const auto& b : OptionBindings()) {
-        SCOPED_TRACE(std::string(b.control));
-        ASSERT_TRUE(kinds.contains(b.control));
-        EXPECT_EQ(kinds.at(b.control), b.kind);
-        const int width = ui::main::BoundWidth(b);
-        switch (b.conversion) {
-            case Conversion::Text:
-            case Conversion::Trimmed:
-                EXPECT_EQ(width, 0);
-                break;
-            case Conversion::ListRow:
-                EXPECT_EQ(width, 2) << "the main function is a 16-bit Integer";
-                break;
-            default:
-                EXPECT_EQ(width, 1);
+    ASSERT_EQ(OptionBindings().size(), std::size(kPanel));
+    for (std::size_t i = 0; i < std::size(kPanel); ++i) {
+        const PanelRow& want = kPanel[i];
+        const Binding& b = OptionBindings()[i];
+        SCOPED_TRACE(want.control);
+        EXPECT_EQ(b.control, want.control);
+        EXPECT_EQ(b.kind, want.kind);
+        EXPECT_EQ(b.record, want.record);
+        EXPECT_EQ(b.member, want.member);
+        EXPECT_EQ(b.event, want.event);
+        EXPECT_EQ(b.conversion, want.conversion);
+        EXPECT_EQ(b.shown, want.shown);
+        EXPECT_EQ(ui::main::BoundWidth(b), WidthOf(want.ref(probe)));
+        ASSERT_TRUE(controls.contains(want.control));
+        const auto& desc = *controls.at(want.control);
+        EXPECT_EQ(desc.kind, want.kind);
+        if (want.caption != nullptr) {
+            EXPECT_EQ(core::tcvn3::ToUtf8(desc.caption), want.caption);
+        }
+        if (want.label != nullptr) {
+            const bool beside = std::any_of(controls.begin(), controls.end(), [&](const auto& c) {
+                return c.second->kind == Kind::Label && c.second->parent == desc.parent &&
+                       core::tcvn3::ToUtf8(c.second->caption) == want.label;
+            });
+            EXPECT_TRUE(beside) << "no label " << want.label;
         }
     }
-    EXPECT_EQ(OptionBindings().size(), 25u);
     EXPECT_EQ(ui::main::BoundWidth({"X", Kind::CheckBox, ui::main::BoundRecord::FunctionCls, "chkthaydo",
                                     std::nullopt, Conversion::Value, true}),
               -1)
@@ -78,8 +206,8 @@ TEST(OptionBindings, EveryRowNamesAControlOfItsKindAndAMemberOfItsWidth) {
 
 TEST_F(MainPanel, ARowClickFillsEveryShownControlInTableOrderAndWritesNothingBack) {
     Start(2);
-    for (const auto& b : OptionBindings()) {
-        ASSERT_TRUE(ui::main::WriteBound(C(2), b, Sample(b))) << b.control;
+    for (const auto& row : kPanel) {
+        Set(row.ref(C(2)), Sample(row.conversion, row.control));
     }
     W().Get<ui::forms::ComboBox>("ComboTheoSau").AddItem(" ComboTheoSau ");
     const auto before1 = Snapshot(1);
@@ -106,9 +234,9 @@ TEST_F(MainPanel, ARowClickFillsEveryShownControlInTableOrderAndWritesNothingBac
     program->host.SetObserver(nullptr);
 
     std::vector<std::string> expected;
-    for (const auto& b : OptionBindings()) {
-        if (b.shown) {
-            expected.emplace_back(b.control);
+    for (const auto& row : kPanel) {
+        if (row.shown) {
+            expected.emplace_back(row.control);
         }
     }
     std::vector<std::string> bound;
@@ -120,7 +248,15 @@ TEST_F(MainPanel, ARowClickFillsEveryShownControlInTableOrderAndWritesNothingBac
     EXPECT_EQ(bound, expected);
 
     auto& w = W();
-    EXPECT_EQ(w.Get<ui::forms::CheckBox>("CheckThayDo").Value(), 1);
+    for (const auto& row : kPanel) {
+        if (row.kind == Kind::CheckBox) {
+            EXPECT_EQ(w.Get<ui::forms::CheckBox>(row.control).Value(), row.shown ? 1 : 0) << row.control;
+        } else if (row.kind == Kind::TextBox) {
+            EXPECT_EQ(w.Get<ui::forms::TextBox>(row.control).Text(), " " + std::string(row.control) + " ");
+        } else if (row.kind == Kind::ComboBox && row.conversion == Conversion::ItemIndex) {
+            EXPECT_EQ(w.Get<ui::forms::ComboBox>(row.control).ListIndex(), 2) << row.control;
+        }
+    }
     EXPECT_EQ(w.Get<ui::forms::ListView>("ComboChucNangChinh").SelectedItem(), 7);
     EXPECT_EQ(w.Get<ui::forms::ComboBox>("ComboServer").ListIndex(), 2);
     EXPECT_EQ(w.Get<ui::forms::ComboBox>("ComboTheoSau").Text(), " ComboTheoSau ");
@@ -138,11 +274,12 @@ TEST_F(MainPanel, EachBoundControlWritesExactlyItsMemberWithItsConversion) {
     Start(2);
     W().Get<ui::forms::ComboBox>("ComboTheoSau").AddItem("Zed");
     ClickRow(2);
-    for (const auto& b : OptionBindings()) {
+    for (const auto& b : kPanel) {
         if (!b.event) {
             continue;
         }
         SCOPED_TRACE(std::string(b.control));
+        const auto member = [&] { return Get(b.ref(C(2))); };
         Select(2);
         const auto other = Snapshot(1);
         auto before = Snapshot(2);
@@ -173,8 +310,8 @@ TEST_F(MainPanel, EachBoundControlWritesExactlyItsMemberWithItsConversion) {
             default:
                 FAIL() << "a bound kind without a handler test";
         }
+        EXPECT_EQ(member(), expected);
         auto after = Snapshot(2);
-        EXPECT_EQ(after.at(b.control), expected);
         after.erase(b.control);
         before.erase(b.control);
         EXPECT_EQ(after, before) << "no other member changes";
@@ -282,6 +419,24 @@ TEST_F(MainPanel, AValueAControlCannotShowLeavesItEmptyAndTheFillGoesOn) {
     EXPECT_EQ(w.Get<ui::forms::Control>("LabelChucVu").Caption(), "Mem");
     EXPECT_EQ(C(2).Vabotaikhoan().tkserver, 7) << "an empty choice writes nothing";
     EXPECT_EQ(C(2).FunctionCls().cbchucnangchinh, 45);
+}
+
+TEST_F(MainPanel, TheRoleLabelNamesTheClickedCharactersRole) {
+    Start(2);
+    struct Case {
+        std::uint8_t role;
+        const char* label;
+    };
+    const Case cases[] = {{4, "Admin"},  {3, "Smod"}, {2, "Mod"}, {5, "MemArea"},
+                          {1, "Bao Ve"}, {0, "Mem"},  {6, "Mem"}, {255, "Mem"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        C(1).FunctionCls().chucvunhanvat = 4;
+        C(2).FunctionCls().chucvunhanvat = c.role;
+        ClickRow(1);
+        ClickRow(2);
+        EXPECT_EQ(W().Get<ui::forms::Control>("LabelChucVu").Caption(), c.label) << int{c.role};
+    }
 }
 
 TEST_F(MainPanel, ARowClickReloadsTheOwnMonsterListUnlessAnEditIsPending) {
