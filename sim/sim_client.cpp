@@ -892,6 +892,11 @@ void SimClient::SetMounted(std::uint8_t mounted) {
     Put8(m_addresses.blockNVVabo + Table().OffTrenNgua, mounted);
 }
 
+void SimClient::SetSecondBlockOnly(std::uint8_t state, std::int32_t pk) {
+    Put8(m_addresses.blockNVVabo + Table().OffTrangThai, state);
+    Put32(m_addresses.blockNVVabo + Table().OffPK, static_cast<std::uint32_t>(pk));
+}
+
 void SimClient::SetSkill1(std::int32_t low, std::int32_t high) {
     m_scenario.character.skill1Low = low;
     m_scenario.character.skill1High = high;

@@ -96,6 +96,9 @@ class SimClient {
     void SetState(std::uint8_t state);  // 5: dead
     void SetPk(std::int32_t pk);
     void SetMounted(std::uint8_t mounted);
+    // The second block alone takes the state and PK value; the object keeps its own, so a test
+    // can tell which of the two a routine reads.
+    void SetSecondBlockOnly(std::uint8_t state, std::int32_t pk);
     void SetParty(std::uint8_t party);
     void SetRank(std::uint16_t rank);       // the second block's value at +12392
     void SetFightByte(std::uint8_t value);  // the counter byte of the second block

@@ -289,6 +289,39 @@ TEST_P(OwnBuffsTest, LienHoaServesEachPlayerOnceNearestFirstAndNotesTheNames) {
     EXPECT_EQ(Record(0).Fun2ZK().danhsachbuffttd, " Annie Bob");
 }
 
+TEST_P(OwnBuffsTest, EachReadsItsOwnSideAndStateFromItsOwnBlock) {
+    // The self-care's death test is the second block's.
+    Nurse();
+    Client(0).SetSecondBlockOnly(5, 0);
+    Mine(0);
+    EXPECT_EQ(Steps(), Lines{});
+    Nurse();
+    Client(0).SetState(5);
+    Client(0).SetSecondBlockOnly(0, 0);
+    Mine(0);
+    EXPECT_EQ(Steps(), (Lines{buff, heal, mana}));
+
+    // Yêu cổ takes the side of the object the refresh stored; Liên Hoa stores the second block
+    // first and takes its side. Ann stands on side 1 (a PK value of 100), Bob, nearer, on side 0.
+    struct Case {
+        std::int32_t object, second;  // the caster's PK value in each block
+        std::size_t yeuCo, lienHoa;   // the member each goes to
+    };
+    for (const Case& c : {Case{100, 0, 1, 2}, Case{0, 100, 2, 1}}) {
+        SCOPED_TRACE(testing::Message() << "object " << c.object << " second " << c.second);
+        Fresh();
+        Join(Player("Cs", 1000, 1000));
+        Join(Player("Ann", 1000, 1300, 100));
+        Join(Player("Bob", 1000, 1200, 0));
+        Client(0).SetPk(c.object);
+        Client(0).SetSecondBlockOnly(0, c.second);
+        Refresh();
+        Record(0).DieuKienThiTrien = 1;
+        EXPECT_EQ(Yeuco(1500), Lines{CastOn(359, 5, c.yeuCo)});
+        EXPECT_EQ(Ttd(), Lines{CastOn(81, 4, c.lienHoa)});
+    }
+}
+
 TEST_P(OwnBuffsTest, TheFourEmptyRoutinesSendNothing) {
     Nurse();
     EXPECT_EQ(At(0, 0,

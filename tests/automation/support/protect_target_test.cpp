@@ -168,11 +168,30 @@ TEST_P(ProtectTargetTest, NothingForAMissingOrUnloadedTarget) {
     EXPECT_TRUE(Once(0, 0, [&] { Cs(); }).empty());
 }
 
-TEST_P(ProtectTargetTest, ABusySupporterDoesNotWalk) {
-    Start();
-    Client(0).SetState(2);
-    EXPECT_TRUE(NmkAt(1000).empty());
-    EXPECT_TRUE(Once(0, 1000, [&] { Cs(); }).empty());
+TEST_P(ProtectTargetTest, DeathAndIdlenessAreReadInTheSecondBlocks) {
+    // The object and the second block of one client told apart: only the second block counts.
+    struct Case {
+        const char* name;
+        std::size_t member;
+        std::uint8_t object, second;  // state bytes
+        bool nmkWalks, csWalks;
+    };
+    const Case cases[] = {
+        {"target dead in its second block", 1, 0, 5, false, true},  // CS walks to a dead target
+        {"target dead in its object only", 1, 5, 0, true, false},   // alive: the CS buff is due
+        {"supporter busy in its second block", 0, 0, 2, false, false},
+        {"supporter busy in its object only", 0, 2, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        Client(c.member).SetState(c.object);
+        Client(c.member).SetSecondBlockOnly(c.second, 0);
+        EXPECT_EQ(NmkAt(1000),
+                  c.nmkWalks ? std::vector<std::string>{walkToTank} : std::vector<std::string>{});
+        EXPECT_EQ(Once(0, 1000, [&] { Cs(); }),
+                  c.csWalks ? std::vector<std::string>{walkToTank} : std::vector<std::string>{});
+    }
 }
 
 TEST_P(ProtectTargetTest, CsKeepsTheChosenGuBuffAfterTheKey) {
