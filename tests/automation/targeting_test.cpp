@@ -322,6 +322,7 @@ TEST_P(FollowTest, WalksTowardAKeyCharacterOutOfSight) {
     // The anchors stand the other way round, so a walk measured from them would go left.
     auto lead = combattest::Character("Lead", 1500, 1000);
     lead.character.anchorX = 500;
+    lead.character.map = 200;  // the clients stand on other maps than their records
     auto mem = combattest::Character("Mem", 1000, 1000);
     mem.character.anchorX = 1200;
     Attach(lead);
@@ -329,6 +330,9 @@ TEST_P(FollowTest, WalksTowardAKeyCharacterOutOfSight) {
     window.followKey = 1;
     globals.BangCauHinh.Set(20, 4, 1);
     const auto hpro = list->Item(2)->hpro;
+    // The records' maps decide: both on map 7.
+    list->Item(1)->NhanVatMapHT = 7;
+    list->Item(2)->NhanVatMapHT = 7;
     writer.ClearWrites();
     DotPhao().RunTheoSau(2, member.Window(), hpro, 1);
     // One step of direction 8: the leader stands to the right, so the walk goes right.
@@ -336,8 +340,8 @@ TEST_P(FollowTest, WalksTowardAKeyCharacterOutOfSight) {
     EXPECT_EQ(WritesAt(table.DiaChiClickX), std::vector<std::uint32_t>{990});
     EXPECT_EQ(WritesAt(table.DiaChiClickY), std::vector<std::uint32_t>{400});
     EXPECT_TRUE(WritesAt(table.DiaChiMucTieuTheoSau).empty());
-    // On another map: nothing.
-    list->Item(1)->NhanVatMapHT = 7;
+    // On another map than the own record's, though the own client stands on it: nothing.
+    list->Item(1)->NhanVatMapHT = 100;
     writer.ClearWrites();
     DotPhao().RunTheoSau(2, member.Window(), hpro, 1);
     EXPECT_TRUE(writer.Writes().empty());
