@@ -443,6 +443,11 @@ TEST_P(BuffZKTest, TheOwnObjectIsTheMatchOnTheCharactersSpot) {
     Forget(other);
     PKFight().buffZK(1, other.Window(), list->Item(1)->hpro, 0);
     EXPECT_EQ(Sent(other), std::vector<std::string>{"cast 118.8@500"});
+
+    // Measured from the own object, not from the record's position (moved onto the NPC's spot).
+    list->Item(1)->NhanVatToadoX = 1010;
+    PKFight().buffZK(1, other.Window(), list->Item(1)->hpro, 0);
+    EXPECT_EQ(Sent(other), std::vector<std::string>{"cast 118.8@500"});
 }
 
 TEST_P(BuffZKTest, WithoutAnOwnMatchTheBuffGoesToIdZero) {
