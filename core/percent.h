@@ -5,13 +5,17 @@
 
 namespace core {
 
-// value / maximum × 100 in double precision, strictly below threshold. False when the maximum is
-// 0: no percentage can be formed, so whatever waits on it is not due.
+// value / maximum × 100 strictly below threshold, compared exactly in 64-bit integers
+// (value × 100 against threshold × maximum): in floating point 290 of 1000 would fall below 29 %.
+// False when the maximum is 0: no percentage can be formed, so whatever waits on it is not due.
 inline bool PercentBelow(std::int32_t value, std::int32_t maximum, std::int32_t threshold) {
     if (maximum == 0) {
         return false;
     }
-    return static_cast<double>(value) / static_cast<double>(maximum) * 100.0 < threshold;
+    const std::int64_t scaled = static_cast<std::int64_t>(value) * 100;
+    const std::int64_t bound = static_cast<std::int64_t>(threshold) * maximum;
+    // Multiplying through by a negative maximum turns the comparison round.
+    return maximum > 0 ? scaled < bound : scaled > bound;
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include "automation/combat/dot_phao_clss.h"
 #include "core/checked.h"
 #include "core/pacing.h"
+#include "core/percent.h"
 #include "core/time_text.h"
 #include "gameaccess/character_readers.h"
 #include "gameaccess/hook_commands.h"
@@ -56,28 +57,22 @@ constexpr std::array<PotionSlot, 6> kPotionSlots = {{
      &FunctionCls::timeusehp6},
 }};
 
-// The slot's share in percent; nothing for a maximum of 0, where the call ends.
-std::optional<double> Percent(const roster::So2game& r, Measure m) {
-    double current = 0;
-    double maximum = 0;
+// The slot's current value and its maximum.
+struct Share {
+    std::int32_t current = 0;
+    std::int32_t maximum = 0;
+};
+
+Share ShareOf(const roster::So2game& r, Measure m) {
     switch (m) {
         case Measure::Health:
-            current = r.NhanVatHP;
-            maximum = r.NhanVatMaxHP;
-            break;
+            return {r.NhanVatHP, r.NhanVatMaxHP};
         case Measure::Mana:
-            current = r.NhanVatMP;
-            maximum = r.NhanVatMaxMP;
-            break;
+            return {r.NhanVatMP, r.NhanVatMaxMP};
         case Measure::Stamina:
-            current = r.NhanVatTheLuc;
-            maximum = r.NhanVatMaxTheLuc;
-            break;
+            return {r.NhanVatTheLuc, r.NhanVatMaxTheLuc};
     }
-    if (maximum == 0) {
-        return std::nullopt;
-    }
-    return current / maximum * 100;
+    return {};
 }
 
 struct AdvertSlot {
@@ -206,12 +201,13 @@ void DotPhaoClss::AutoUseHPPro(std::int32_t index,
                 f.*slot.stamp = *stamp;
             }
         }
-        const auto percent = Percent(*record, slot.measure);
-        if (!percent) {
-            return;  // a maximum of 0: the share cannot be formed, the call ends at this slot
+        const Share share = ShareOf(*record, slot.measure);
+        if (share.maximum == 0) {
+            return;  // the share cannot be formed: the call ends at this slot
         }
         // In PK state on every call; otherwise on the period.
-        if (*percent < f.*slot.threshold && (pkState || core::TimeAutoDue(f.TimeAuto, f.intusehp7))) {
+        if (core::PercentBelow(share.current, share.maximum, f.*slot.threshold) &&
+            (pkState || core::TimeAutoDue(f.TimeAuto, f.intusehp7))) {
             gameaccess::SuDungItemTheoTen(Game(), index, Hwnd, f.*slot.item, hpro, kItemByName);
         }
     }

@@ -65,13 +65,15 @@ TEST_P(TownAndReviveTest, DeadCharactersReturnOrReviveOnTheirGates) {
 
 class PotionTest : public GeneralFixture {
   protected:
-    void StartWith(std::int32_t pk, std::int32_t maxMp = 100) {
+    // Health 30 %, mana 50 %, stamina 20 %: three shares apart, none equal to its value.
+    void StartWith(std::int32_t pk, std::int32_t maxMp = 400) {
         auto s = combattest::Character("Hero", 1000, 1000);
-        s.character.hp = 30;
-        s.character.mp = 50;
+        s.character.hp = 60;
+        s.character.maxHp = 200;
+        s.character.mp = 200;
         s.character.maxMp = maxMp;
-        s.character.stamina = 20;
-        s.character.maxStamina = 100;
+        s.character.stamina = 10;
+        s.character.maxStamina = 50;
         s.character.pk = pk;
         desk.SetLocalTime(platform::LocalTime{2024, 3, 9, 6, 21, 3, 4});
         Start(WithBag(s, {"Hp1", "Hp2", "Mp3", "Mp4", "Tl5", "Hp6"}));
@@ -118,6 +120,44 @@ TEST_P(PotionTest, PkStateUsesEveryLowSlotOnEveryCall) {
     f.intusehp6 = 31;
     EXPECT_EQ(Call(1500), (std::vector<std::int32_t>{5, 6}));
     EXPECT_EQ(Stamps(), std::vector<std::string>(6, ""));  // PK state stamps nothing off the minute
+}
+
+TEST_P(PotionTest, EachSlotJudgesItsOwnShareStrictlyBelowItsThreshold) {
+    struct Case {
+        int slot;
+        std::int16_t share;  // the slot's measure, in percent
+    };
+    // Slots 1, 2 and 6 health, 3 and 4 mana, 5 stamina.
+    const Case cases[] = {{1, 30}, {2, 30}, {3, 50}, {4, 50}, {5, 20}, {6, 30}};
+    using F = settings::FunctionCls;
+    settings::Byte F::*const on[] = {&F::chkusehp1, &F::chkusehp2, &F::chkusehp3,
+                                     &F::chkusehp4, &F::chkusehp5, &F::chkusehp6};
+    settings::Integer F::*const threshold[] = {&F::intusehp1, &F::intusehp2, &F::intusehp3,
+                                               &F::intusehp4, &F::intusehp5, &F::intusehp6};
+    StartWith(300);  // PK state: no period
+    auto& f = this->F();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        for (const auto switchOf : on) {
+            f.*switchOf = 0;
+        }
+        const auto i = static_cast<std::size_t>(c.slot - 1);
+        f.*on[i] = 1;
+        f.*threshold[i] = c.share;
+        EXPECT_EQ(Call(1500), std::vector<std::int32_t>{});
+        f.*threshold[i] = static_cast<std::int16_t>(c.share + 1);
+        EXPECT_EQ(Call(1500), std::vector<std::int32_t>{c.slot});
+    }
+    // Compared exactly: 290 of 1000 is not below 29 % (in floating point it would be).
+    f.chkusehp6 = 0;
+    f.chkusehp3 = 1;
+    for (const auto& [threshold, used] :
+         {std::pair{29, std::vector<std::int32_t>{}}, std::pair{30, std::vector<std::int32_t>{3}}}) {
+        f.intusehp3 = static_cast<std::int16_t>(threshold);
+        record->NhanVatMP = 290;
+        record->NhanVatMaxMP = 1000;
+        EXPECT_EQ(Call(1500), used) << threshold;
+    }
 }
 
 TEST_P(PotionTest, NormalStateUsesItemsOnThePeriodAndStampsSwitchedOnSlots) {
