@@ -168,7 +168,9 @@ TEST_F(StateTickTest, ClockAdvancesByTheIntervalAndWraps) {
     EXPECT_EQ(r->FunctionCls().TimeAuto, 2000);
     desk.AdvanceTime(1000ms);
     EXPECT_EQ(r->FunctionCls().TimeAuto, 3000);
-    r->FunctionCls().TimeAuto = 360000;
+    r->FunctionCls().TimeAuto = 359000;  // 360000 itself is kept
+    r->UpdateNhanVat();
+    EXPECT_EQ(r->FunctionCls().TimeAuto, 360000);
     r->UpdateNhanVat();
     EXPECT_EQ(r->FunctionCls().TimeAuto, 0);
     r->UpdateNhanVat();
@@ -176,6 +178,10 @@ TEST_F(StateTickTest, ClockAdvancesByTheIntervalAndWraps) {
     r->FunctionCls().TimeAuto = 2147483000;  // the sum would overflow: the clock stays
     r->UpdateNhanVat();
     EXPECT_EQ(r->FunctionCls().TimeAuto, 0);  // ... and then wraps as any value above six minutes
+    // The step is the automation timer's interval, whatever it is.
+    r->SELFTIMER().SetInterval(700);
+    r->UpdateNhanVat();
+    EXPECT_EQ(r->FunctionCls().TimeAuto, 700);
 }
 
 TEST_F(StateTickTest, LoginScreensKeepTheLastState) {
