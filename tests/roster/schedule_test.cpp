@@ -113,9 +113,36 @@ TEST(Schedule, CodeToCall) {
             EXPECT_EQ(routines.calls, std::vector<std::string>{c.call});
         }
     }
-    EXPECT_EQ(roster::HanhDongHenGio(3), "Đi Ân Oán"_vn);
-    EXPECT_EQ(roster::HanhDongHenGio(18), "Lam NV Bang Hoi");
-    EXPECT_EQ(roster::HanhDongHenGio(19), " Không làm gì cả"_vn);
+}
+
+TEST(Schedule, ActionNames) {
+    const std::pair<std::uint8_t, std::string_view> names[] = {
+        {0, "Không làm gì"_vn},
+        {1, "Treo TMT đại lý"_vn},
+        {2, "Treo TMT Thành Đô"_vn},
+        {3, "Đi Ân Oán"_vn},
+        {4, "Tra Thuong An oan"},
+        {5, "Di An Oan Full"},
+        {6, "Treo Lsv"},
+        {7, "Tra Thuong LSV"},
+        {8, "Di LSV Full"},
+        {9, "Ve Duong Chau"},
+        {10, "Ve Phung Tuong"},
+        {11, "Ve Dai Ly"},
+        {12, "Ve Tuyen Chau"},
+        {13, "Ve Thanh Do"},
+        {14, "Di Ty Vo 1-1"},
+        {15, "Trong Cay Tu Linh"},
+        {16, "Nộp BNCT - trồng bnn"_vn},
+        {17, "Cay HNCC Auto"},
+        {18, "Lam NV Bang Hoi"},
+        {19, " Không làm gì cả"_vn},
+        {255, " Không làm gì cả"_vn},
+    };
+    for (const auto& [code, name] : names) {
+        SCOPED_TRACE(static_cast<int>(code));
+        EXPECT_EQ(roster::HanhDongHenGio(code), name);
+    }
 }
 
 class ScheduleRecordTest : public rostertest::RosterFixture {};
@@ -135,7 +162,7 @@ TEST_F(ScheduleRecordTest, RecordRunsItsGroupForThePresentHalfHour) {
     record.AutoDinhGioNhomNew(0, {}, {}, 1);
     EXPECT_EQ(routines.calls, std::vector<std::string>{"AutoDiChuyenZK(2,15)"});
 
-    context->BangHenGio.Set(3, 17, roster::kActionMainFunction);
+    context->BangHenGio.Set(3, 17, 17);  // "Cay HNCC Auto": the main function is switched on
     record.AutoDinhGioNhomNew(0, {}, {}, 3);
     EXPECT_EQ(record.FunctionCls().chkChucnangChinh, 1);
     EXPECT_EQ(routines.calls.size(), 1u);
