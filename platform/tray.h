@@ -1,9 +1,11 @@
 // The program's icon in the notification area of the task bar, its tooltip and its balloons.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +23,24 @@ inline constexpr std::uint32_t kInfoIcon = 1;
 inline constexpr std::uint32_t kErrorIcon = 3;
 }  // namespace tray
 
+// A picture for the icon: `pixels` top row first, each 0xAARRGGBB; `transparent` a mask of its
+// own size, row by row, whose true entries show what lies under the icon.
+struct TrayIconImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    int maskWidth = 0;
+    int maskHeight = 0;
+    std::vector<bool> transparent;
+
+    // Both parts hold data and their sizes agree with it.
+    bool Whole() const {
+        return width > 0 && height > 0 && pixels.size() == static_cast<std::size_t>(width) * height &&
+               maskWidth > 0 && maskHeight > 0 &&
+               transparent.size() == static_cast<std::size_t>(maskWidth) * maskHeight;
+    }
+};
+
 // One icon of this program. Texts are game texts (TCVN3 bytes); the implementation shows them
 // decoded, cut to what its record holds. Results say whether the shell took the call; callers may
 // ignore them (a shell without a notification area refuses every call).
@@ -33,6 +53,10 @@ class Tray {
     virtual bool SetTip(std::string_view tip) = 0;
     // The program's picture again (the shell may have lost it).
     virtual bool SetIcon() = 0;
+    // Shows `image` as the icon through a temporary icon made from it; false when the image is
+    // empty or its sizes disagree with its data, or when the shell refused. SetIcon brings the
+    // program's own picture back.
+    virtual bool ShowImage(const TrayIconImage& image) = 0;
     virtual bool ShowBalloon(std::string_view message,
                              std::uint32_t iconFlags,
                              std::string_view title,

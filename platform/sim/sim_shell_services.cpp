@@ -71,6 +71,16 @@ bool SimTray::SetIcon() {
     return m_present;
 }
 
+bool SimTray::ShowImage(const TrayIconImage& image) {
+    LogCall(m_log, "tray image " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                       " mask " + std::to_string(image.maskWidth) + "x" + std::to_string(image.maskHeight));
+    if (!m_present || !image.Whole()) {
+        return false;
+    }
+    m_image = image;
+    return true;
+}
+
 bool SimTray::ShowBalloon(std::string_view message,
                           std::uint32_t iconFlags,
                           std::string_view title,

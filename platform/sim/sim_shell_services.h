@@ -53,6 +53,7 @@ class SimTray final : public Tray {
     bool Add() override;
     bool SetTip(std::string_view tip) override;
     bool SetIcon() override;
+    bool ShowImage(const TrayIconImage& image) override;
     bool ShowBalloon(std::string_view message,
                      std::uint32_t iconFlags,
                      std::string_view title,
@@ -61,6 +62,8 @@ class SimTray final : public Tray {
     void SetHandler(std::function<void(std::uint32_t)> handler) override { m_handler = std::move(handler); }
 
     bool Present() const { return m_present; }
+    // The last image shown through ShowImage while the icon was there; empty before.
+    const TrayIconImage& Image() const { return m_image; }
     const std::string& Tip() const { return m_tip; }
     // The user acts on the icon (a notification code); nothing happens while it is not there.
     void Notify(std::uint32_t code);
@@ -69,6 +72,7 @@ class SimTray final : public Tray {
     SimCallLog* m_log;
     bool m_present = false;
     std::string m_tip;
+    TrayIconImage m_image;
     std::function<void(std::uint32_t)> m_handler;
 };
 

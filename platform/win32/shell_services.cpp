@@ -88,13 +88,17 @@ HWND MakeWindow(const wchar_t* cls, WNDPROC proc, HWND parent, void* self) {
     return CreateWindowExW(0, cls, cls, WS_POPUP, 0, 0, 0, 0, parent, nullptr, wc.hInstance, self);
 }
 
-// The program's icon, drawn here: a blue disc with a light ring, no resource file needed.
-HICON MakeIcon() {
-    constexpr int kSize = 32;
+// An icon from a picture and its mask (true = transparent); nullptr when it cannot be made. A
+// transparent pixel is also cleared in the colour part, so the icon looks the same whether the
+// system draws it by its alpha or by its mask.
+HICON IconFromImage(const TrayIconImage& image) {
+    if (!image.Whole()) {
+        return nullptr;
+    }
     BITMAPV5HEADER header{};
     header.bV5Size = sizeof(header);
-    header.bV5Width = kSize;
-    header.bV5Height = -kSize;
+    header.bV5Width = image.width;
+    header.bV5Height = -image.height;  // top row first
     header.bV5Planes = 1;
     header.bV5BitCount = 32;
     header.bV5Compression = BI_BITFIELDS;
@@ -111,19 +115,26 @@ HICON MakeIcon() {
         return nullptr;
     }
     auto* px = static_cast<std::uint32_t*>(bits);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const int dx = 2 * x - kSize + 1;
-            const int dy = 2 * y - kSize + 1;
-            const int d2 = dx * dx + dy * dy;
-            std::uint32_t value = 0;
-            if (d2 < 29 * 29) {
-                value = d2 > 22 * 22 ? 0xFFE8F0FFu : 0xFF1F5FBFu;
-            }
-            px[y * kSize + x] = value;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const bool clear = x < image.maskWidth && y < image.maskHeight &&
+                               image.transparent[static_cast<std::size_t>(y * image.maskWidth + x)];
+            px[y * image.width + x] =
+                clear ? 0u : image.pixels[static_cast<std::size_t>(y * image.width + x)];
         }
     }
-    HBITMAP mask = CreateBitmap(kSize, kSize, 1, 1, nullptr);
+    // A monochrome bitmap's rows are whole 16-bit words, most significant bit first; 1 = transparent.
+    const int stride = (image.maskWidth + 15) / 16 * 2;
+    std::vector<std::uint8_t> maskBits(static_cast<std::size_t>(stride * image.maskHeight), 0);
+    for (int y = 0; y < image.maskHeight; ++y) {
+        for (int x = 0; x < image.maskWidth; ++x) {
+            if (image.transparent[static_cast<std::size_t>(y * image.maskWidth + x)]) {
+                maskBits[static_cast<std::size_t>(y * stride + x / 8)] |=
+                    static_cast<std::uint8_t>(0x80u >> (x % 8));
+            }
+        }
+    }
+    HBITMAP mask = CreateBitmap(image.maskWidth, image.maskHeight, 1, 1, maskBits.data());
     ICONINFO info{};
     info.fIcon = TRUE;
     info.hbmColor = color;
@@ -134,6 +145,25 @@ HICON MakeIcon() {
         DeleteObject(mask);
     }
     return icon;
+}
+
+// The program's icon, drawn here: a blue disc with a light ring, no resource file needed.
+HICON MakeIcon() {
+    constexpr int kSize = 32;
+    TrayIconImage image{kSize, kSize, {}, kSize, kSize, std::vector<bool>(kSize * kSize, false)};
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const int dx = 2 * x - kSize + 1;
+            const int dy = 2 * y - kSize + 1;
+            const int d2 = dx * dx + dy * dy;
+            std::uint32_t value = 0;
+            if (d2 < 29 * 29) {
+                value = d2 > 22 * 22 ? 0xFFE8F0FFu : 0xFF1F5FBFu;
+            }
+            image.pixels.push_back(value);
+        }
+    }
+    return IconFromImage(image);
 }
 
 }  // namespace
@@ -226,6 +256,18 @@ bool Win32Tray::SetIcon() {
     auto data = Record(m_window, NIF_ICON);
     data.hIcon = static_cast<HICON>(m_icon);
     return m_window != nullptr && Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+bool Win32Tray::ShowImage(const TrayIconImage& image) {
+    HICON icon = m_window != nullptr ? IconFromImage(image) : nullptr;
+    if (icon == nullptr) {
+        return false;
+    }
+    auto data = Record(m_window, NIF_ICON);
+    data.hIcon = icon;
+    const bool shown = Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+    DestroyIcon(icon);  // the shell keeps its own copy
+    return shown;
 }
 
 bool Win32Tray::ShowBalloon(std::string_view message,

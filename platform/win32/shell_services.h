@@ -52,6 +52,7 @@ class Win32Tray final : public Tray {
     bool Add() override;
     bool SetTip(std::string_view tip) override;
     bool SetIcon() override;
+    bool ShowImage(const TrayIconImage& image) override;
     bool ShowBalloon(std::string_view message,
                      std::uint32_t iconFlags,
                      std::string_view title,

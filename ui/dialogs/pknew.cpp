@@ -684,4 +684,114 @@ void PKNEW::PutNumber(std::string_view control, std::int64_t value) {
     }
 }
 
+void PKNEW::LayToaDo(forms::Control& positionLabel) {
+    const auto character = SelectedCharacter(m_ctx);
+    if (!character) {
+        return;
+    }
+    auto& fun = character->Fun2ZK();
+    fun.txttoadoX = character->NhanVatToadoX;
+    fun.txttoadoy = character->NhanVatToaDoY;
+    fun.txtmap = character->NhanVatMapHT;
+    positionLabel.SetCaption(std::to_string(character->NhanVatToadoX) + "/" +
+                             std::to_string(character->NhanVatToaDoY) + " - " +
+                             std::to_string(character->NhanVatMapHT));
+}
+
+void PKNEW::CapNhatDanhSachNPC(int k, const forms::ListBox& list) {
+    const auto character = SelectedCharacter(m_ctx);
+    if (!character || (k != 1 && k != 2) || list.ListCount() < 1) {
+        return;
+    }
+    // Positions 0 up to and including the count: the last reads as "", so the text ends with " ;".
+    std::string joined;
+    for (int position = 0; position <= list.ListCount(); ++position) {
+        if (position > 0) {
+            joined += " ;";
+        }
+        joined += list.List(position);
+    }
+    auto& fun = character->Fun2ZK();
+    (k == 1 ? fun.listnpcGame1 : fun.listnpcGame2) = core::GameText(joined);
+}
+
+void PKNEW::ThemNPCDanhSach1(const forms::TextBox& nameBox, forms::ListBox& list1) {
+    ThemNPCDanhSach(1, nameBox, list1);
+}
+
+void PKNEW::ThemNPCDanhSach2(const forms::TextBox& nameBox, forms::ListBox& list2) {
+    ThemNPCDanhSach(2, nameBox, list2);
+}
+
+void PKNEW::ThemNPCDanhSach(int k, const forms::TextBox& nameBox, forms::ListBox& list) {
+    if (!SelectedCharacter(m_ctx)) {
+        return;
+    }
+    const core::GameText name = nameBox.Text();
+    if (!name.empty()) {
+        bool present = false;
+        for (int position = 0; position <= list.ListCount() && !present; ++position) {
+            present = list.List(position) == name;
+        }
+        if (!present) {
+            list.AddItem(name);
+        }
+    }
+    CapNhatDanhSachNPC(k, list);
+}
+
+void PKNEW::XoaNPCDanhSach1(forms::ListBox& list1) {
+    XoaNPCDanhSach(1, list1);
+}
+
+void PKNEW::XoaNPCDanhSach2(forms::ListBox& list2) {
+    XoaNPCDanhSach(2, list2);
+}
+
+void PKNEW::XoaNPCDanhSach(int k, forms::ListBox& list) {
+    const auto character = SelectedCharacter(m_ctx);
+    if (!character) {
+        return;
+    }
+    bool removed = false;
+    for (int position = 0; list.SelCount() > 0 && position < list.ListCount();) {
+        if (list.Selected(position)) {
+            list.RemoveItem(position);  // the next entry moves up into this position
+            removed = true;
+        } else {
+            ++position;
+        }
+    }
+    if (removed && list.ListCount() == 0) {
+        // The update leaves the member alone for an empty list: it would keep naming the NPCs
+        // just removed.
+        auto& fun = character->Fun2ZK();
+        (k == 1 ? fun.listnpcGame1 : fun.listnpcGame2) = core::GameText();
+        return;
+    }
+    CapNhatDanhSachNPC(k, list);
+}
+
+void PKNEW::chkpknew_Click(int n, const forms::CheckBox& box) {
+    const auto character = SelectedCharacter(m_ctx);
+    if (!character || n < 1 || n > 4) {
+        return;
+    }
+    auto& fun = character->Fun2ZK();
+    settings::Byte* const members[] = {&fun.chkpknew1, &fun.chkpknew2, &fun.chkpknew3, &fun.chkpknew4};
+    *members[n - 1] = static_cast<settings::Byte>(box.Value());  // 0, 1 or 2: always fits
+}
+
+void PKNEW::cbpkban_Click(const forms::ComboBox& box) {
+    if (const auto character = SelectedCharacter(m_ctx)) {
+        character->Fun2ZK().cbpkban = box.Text();
+    }
+}
+
+void PKNEW::cbpkthu_Click(const forms::ComboBox& box) {
+    if (const auto character = SelectedCharacter(m_ctx)) {
+        character->Fun2ZK().cbpkthu = box.Text();
+    }
+}
+
 }  // namespace ui::dialogs

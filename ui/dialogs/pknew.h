@@ -62,8 +62,31 @@ class PKNEW {
     // goes into its row's id and level boxes, and through them into the character.
     void Capture_Click(std::string_view picture);
 
+    // Routines that no control of the window starts: the window has no NPC lists, name box,
+    // position label or controls of their own, so the caller hands in the ones each uses. Each acts
+    // on the selected character and does nothing at all while no row is selected.
+    // The character's position and map into Fun2ZK.txttoadoX/txttoadoy/txtmap, and as "x/y - map"
+    // into the label.
+    void LayToaDo(forms::Control& positionLabel);
+    // NPC list k (1 or 2) into Fun2ZK.listnpcGame1 or listnpcGame2, each entry followed by " ;";
+    // an empty list leaves the member as it is.
+    void CapNhatDanhSachNPC(int k, const forms::ListBox& list);
+    // The name box's text added to the list unless the list holds it already, then the list stored.
+    void ThemNPCDanhSach1(const forms::TextBox& nameBox, forms::ListBox& list1);
+    void ThemNPCDanhSach2(const forms::TextBox& nameBox, forms::ListBox& list2);
+    // The list's selected entries removed, then the list stored.
+    void XoaNPCDanhSach1(forms::ListBox& list1);
+    void XoaNPCDanhSach2(forms::ListBox& list2);
+    // Fun2ZK.chkpknew1 .. chkpknew4 (n = 1..4) from a check box's state, and Fun2ZK.cbpkban and
+    // cbpkthu from a list's text.
+    void chkpknew_Click(int n, const forms::CheckBox& box);
+    void cbpkban_Click(const forms::ComboBox& box);
+    void cbpkthu_Click(const forms::ComboBox& box);
+
   private:
     void Form_Load();
+    void ThemNPCDanhSach(int k, const forms::TextBox& nameBox, forms::ListBox& list);
+    void XoaNPCDanhSach(int k, forms::ListBox& list);
     void BindHandlers(forms::Form& form);
     void ShowNoCharacter();
     // Puts a number's text into a box; the box's member takes it even when the text was there.

@@ -139,13 +139,24 @@ MainShell::MainShell(Dravik& dravik, roster::So2gameList& roster, roster::Roster
         };
     };
     const std::pair<std::string_view, const forms::FormDesc& (*)()> kPlain[] = {
-        {kPotionWindow, PotionWindowDesc},       {kSwapWindow, SwapWindowDesc},
-        {kClickMenuWindow, ClickMenuWindowDesc}, {kGlobalPanel, GlobalPanelDesc},
-        {kFightWindow, FightWindowDesc},         {kAutoRao, AutoRaoDesc},
+        {kPotionWindow, PotionWindowDesc},
+        {kSwapWindow, SwapWindowDesc},
+        {kClickMenuWindow, ClickMenuWindowDesc},
+        {kFightWindow, FightWindowDesc},
+        {kAutoRao, AutoRaoDesc},
     };
     for (const auto& [name, desc] : kPlain) {
         m_windows.RegisterForm(name, desc(), beside(nullptr));
     }
+    // The tournament stop switch is the one control of the global panel that sets what it shows.
+    m_windows.RegisterForm(
+        kGlobalPanel, GlobalPanelDesc(), [this, place = beside(nullptr)](forms::Form& window) {
+            window.On("CheckTyvostop", forms::Event::Click, [this, &window](const forms::EventArgs&) {
+                m_ctx.globals.CheckTyvostop =
+                    static_cast<std::uint8_t>(window.Get<forms::CheckBox>("CheckTyvostop").Value());
+            });
+            place(window);
+        });
     m_windows.RegisterForm(kGeneralWindow, GeneralWindowDesc(), beside(LoadGeneralWindow));
     m_windows.RegisterForm(kDungeonWindow, DungeonWindowDesc(), beside(LoadDungeonWindow));
     m_windows.RegisterForm(kScheduleWindow, ScheduleWindowDesc(), beside(LoadScheduleWindow));

@@ -269,6 +269,10 @@ void OptionFillers::LoadCaiDatLSV() {
         FillControl(*form, Binding{p.control, p.kind, R::FunctionCls, "", std::nullopt, C::ItemIndex, true},
                     BoundValue(value));
     }
+    auto& stop = form->Get<forms::CheckBox>("CheckTyvostop");
+    if (!stop.SetValue(m_ctx.globals.CheckTyvostop)) {
+        stop.SetValue(0);  // a value the box cannot show: it shows nothing
+    }
 }
 
 }  // namespace ui::main

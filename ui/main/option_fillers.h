@@ -29,7 +29,8 @@ class OptionFillers {
     void NapHenGio(std::int64_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro);
     // The name of the code in sub-item 2 of the row (1..48) into its sub-item 1.
     void NapTenHanhDongHenGio(std::int64_t row);
-    // The global settings panel: its two lists rebuilt, then nineteen elements of column 10.
+    // The global settings panel: its two lists rebuilt, then nineteen elements of column 10 and the
+    // tournament stop switch.
     void LoadCaiDatLSV();
 
   private:

@@ -224,6 +224,8 @@ const forms::FormDesc& GlobalPanelDesc() {
         for (const auto name : {"zkcheck1", "zkCheck2", "zkCheck3", "zkCheck4", "zkcheck5", "zkcheck6"}) {
             l.Add(name, Kind::CheckBox, name, l.Cell(255));
         }
+        l.NewRow();
+        l.Add("CheckTyvostop", Kind::CheckBox, "Dừng Tỷ Võ khi đủ 10 trận"_vn, l.Cell(255, 2));
     });
     return desc;
 }

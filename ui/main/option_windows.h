@@ -1,7 +1,7 @@
 // The option windows that the main window's "&Option" menu switches: general options, dungeon
 // options, potions, equipment swap, click menu, the global settings panel, the schedule window,
 // the fight options of Quorlin2023 and the chat-advert window. They only show values: nothing reads
-// their controls back into the settings.
+// their controls back into the settings, except the global panel's tournament stop switch.
 #pragma once
 
 #include <string_view>

@@ -13,6 +13,8 @@ using forms::Rect;
 
 namespace {
 
+constexpr int kIconMaskSize = 32;
+
 std::string Cut(std::string_view text, std::size_t field) {
     return std::string(text.substr(0, std::min(text.size(), field - 1)));
 }
@@ -60,6 +62,34 @@ bool clsSysTray::Init(std::string_view tooltip) {
 
 void clsSysTray::SetIcon() {
     m_tray.SetIcon();
+}
+
+void clsSysTray::DrawIcon(const forms::Picture& picture, std::int32_t transparentColour) {
+    // The model's picture box draws persistently and holds one picture: its image is its picture.
+    const forms::Image& image = picture.GetPicture();
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+        return;
+    }
+    platform::TrayIconImage icon{image.width, image.height, image.pixels, image.width, image.height, {}};
+    if (transparentColour >= 0) {
+        icon.maskWidth = icon.maskHeight = kIconMaskSize;
+    }
+    icon.transparent.assign(
+        static_cast<std::size_t>(icon.maskWidth) * static_cast<std::size_t>(icon.maskHeight), false);
+    if (transparentColour >= 0) {
+        for (int y = 0; y < kIconMaskSize && y < image.height; ++y) {
+            for (int x = 0; x < kIconMaskSize && x < image.width; ++x) {
+                const std::uint32_t argb = image.pixels[static_cast<std::size_t>(y * image.width + x)];
+                // The colour is written blue, green, red from the high byte down.
+                const std::uint32_t bgr = (argb & 0xFFu) << 16 | (argb & 0xFF00u) | (argb >> 16 & 0xFFu);
+                icon.transparent[static_cast<std::size_t>(y * kIconMaskSize + x)] =
+                    bgr == static_cast<std::uint32_t>(transparentColour);
+            }
+        }
+    }
+    m_tray.ShowImage(icon);
 }
 
 void clsSysTray::SetTooltipText(std::string_view text) {

@@ -44,6 +44,11 @@ class clsSysTray {
     // in the original: always false.
     bool Init(std::string_view tooltip);
     void SetIcon();
+    // The picture box's picture as the icon. With a colour of 0 or more (0x00BBGGRR), a 32 x 32
+    // mask makes the picture's pixels of that colour transparent; otherwise the mask is blank and
+    // of the picture's size. An empty picture shows nothing.
+    void DrawIcon(const forms::Picture& picture, std::int32_t transparentColour = kNoTransparentColour);
+    static constexpr std::int32_t kNoTransparentColour = -1;
     const std::string& TooltipText() const { return m_tip; }
     void SetTooltipText(std::string_view text);
     void ShowBalloonTip(std::string_view message,

@@ -738,6 +738,35 @@ TEST_F(Shell, GlobalPanelShowsColumnTen) {
     EXPECT_EQ(w.Get<ui::forms::CheckBox>("zkCheck2").Value(), 0);
 }
 
+TEST_F(Shell, GlobalPanelsStopSwitchIsOffUntilTheUserTicksIt) {
+    Start(1);
+    auto& globals = program->context.globals;
+    ASSERT_EQ(globals.CheckTyvostop, 0);
+    Item("a01");
+    auto& w = *Window(ui::main::kGlobalPanel);
+    auto& box = w.Get<ui::forms::CheckBox>("CheckTyvostop");
+    EXPECT_EQ(core::tcvn3::ToUtf8(box.Caption()), "Dừng Tỷ Võ khi đủ 10 trận");
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(globals.CheckTyvostop, 0) << "showing the panel turns nothing on";
+    ui::forms::TestDriver driver;
+    ASSERT_TRUE(driver.Click(w, "CheckTyvostop"));
+    EXPECT_EQ(globals.CheckTyvostop, 1);
+    ASSERT_TRUE(driver.Click(w, "CheckTyvostop"));
+    EXPECT_EQ(globals.CheckTyvostop, 0);
+
+    // Shown again, the box shows the switch as it stands, and the fill writes nothing back.
+    Item("a01");
+    globals.CheckTyvostop = 1;
+    Item("a01");
+    EXPECT_EQ(box.Value(), 1);
+    Item("a01");
+    globals.CheckTyvostop = 7;
+    Item("a01");
+    EXPECT_EQ(box.Value(), 0) << "a value the box cannot show";
+    EXPECT_EQ(globals.CheckTyvostop, 7);
+    EXPECT_EQ(globals.BangCauHinh.Get(10, 11), 0) << "the stop switch is no element of column 10";
+}
+
 TEST(WindowHost, MakesOnFirstUseAndSwitches) {
     ui::forms::FormHost host(nullptr);
     ui::main::WindowHost windows(host);

@@ -139,6 +139,69 @@ TEST_F(Tray, LongTextsAreCutToTheirFieldsLessOne) {
                                     "Zelkor Thong Bao\" ms=30000"}));
 }
 
+TEST_F(Tray, DrawIconShowsThePictureWithItsColourTransparent) {
+    auto* icon = program.window.SysTrayWindow()->SysTray();
+    ASSERT_NE(icon, nullptr);
+    auto& pic = TrayForm().Get<ui::forms::Picture>("pic");
+    // 40 x 20, wider than the mask: red 0x11, green 0x22, blue 0x33 at three places, its colour
+    // with red and blue swapped at one, black at one.
+    constexpr int kW = 40, kH = 20;
+    ui::forms::Image image{kW, kH, std::vector<std::uint32_t>(kW * kH, 0xFFFFFFFFu)};
+    const auto at = [&](int x, int y) -> std::uint32_t& {
+        return image.pixels[static_cast<std::size_t>(y * kW + x)];
+    };
+    at(0, 0) = 0xFF112233u;
+    at(31, 19) = 0xFF112233u;
+    at(35, 2) = 0xFF112233u;  // outside the 32 x 32 mask
+    at(5, 5) = 0xFF332211u;
+    at(6, 6) = 0xFF000000u;
+    pic.SetPicture(image);
+
+    struct Case {
+        const char* name;
+        std::int32_t colour;
+        int maskWidth, maskHeight;
+        std::vector<std::pair<int, int>> transparent;  // (x, y) in the mask
+    };
+    const Case cases[] = {
+        {"no colour", -1, 40, 20, {}},
+        {"the colour written blue, green, red", 0x00332211, 32, 32, {{0, 0}, {31, 19}}},
+        {"the swapped colour", 0x00112233, 32, 32, {{5, 5}}},
+        {"black is a colour too", 0, 32, 32, {{6, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto mark = program.calls.Lines().size();
+        if (c.colour == -1) {
+            icon->DrawIcon(pic);
+        } else {
+            icon->DrawIcon(pic, c.colour);
+        }
+        EXPECT_EQ(Since(mark), (Strings{"tray image 40x20 mask " + std::to_string(c.maskWidth) + "x" +
+                                        std::to_string(c.maskHeight)}));
+        const auto& shown = program.tray.Image();
+        ASSERT_EQ(shown.width, kW);
+        ASSERT_EQ(shown.height, kH);
+        EXPECT_EQ(shown.pixels, image.pixels);
+        ASSERT_EQ(shown.maskWidth, c.maskWidth);
+        ASSERT_EQ(shown.maskHeight, c.maskHeight);
+        std::vector<std::pair<int, int>> found;
+        for (int y = 0; y < shown.maskHeight; ++y) {
+            for (int x = 0; x < shown.maskWidth; ++x) {
+                if (shown.transparent[static_cast<std::size_t>(y * shown.maskWidth + x)]) {
+                    found.emplace_back(x, y);
+                }
+            }
+        }
+        EXPECT_EQ(found, c.transparent);
+    }
+
+    pic.SetPicture({});
+    const auto mark = program.calls.Lines().size();
+    icon->DrawIcon(pic, 0);
+    EXPECT_TRUE(Since(mark).empty()) << "an empty picture shows nothing";
+}
+
 TEST(LoaiFont, KnowsTheFontExtensionsInLowerCase) {
     const std::pair<const char*, bool> cases[] = {
         {"vknt.fon", true}, {"a.fnt", true},      {"a.ttf", true}, {"a.ttc", true},   {"a.fot", true},
