@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/win32/win32_platform.h"
 #include "settings/save_paths.h"
 #include "tests/win32/common/child_process.h"
+#include "tests/win32/common/pump.h"
 #include "ui/dialogs/cau_hinh_auto.h"
 #include "ui/dialogs/fight_modes.h"
 #include "ui/dialogs/pknew.h"
@@ -31,6 +31,9 @@
 // clang-format on
 
 namespace {
+
+using testsupport::Pump;
+using testsupport::PumpUntil;
 
 const char* g_simclient = nullptr;
 
@@ -48,31 +51,6 @@ std::u16string Text(HWND hwnd) {
     wchar_t buffer[256] = {};
     GetWindowTextW(hwnd, buffer, 256);
     return std::u16string(reinterpret_cast<const char16_t*>(buffer));
-}
-
-// Runs the thread's messages (timers, paints) for a while.
-void Pump(DWORD ms) {
-    const DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-}
-
-// Pumps until the condition holds, at most `ms`.
-bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > ms) {
-            return false;
-        }
-        Pump(50);
-    }
-    return true;
 }
 
 // A native notification as the control itself would send it to its parent.

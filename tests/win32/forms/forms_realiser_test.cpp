@@ -10,6 +10,7 @@
 #include "core/tcvn3.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/win32/common/host_path.h"
+#include "tests/win32/common/pump.h"
 #include "ui/forms/form.h"
 #include "ui/forms/win32/realiser.h"
 
@@ -130,18 +131,7 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageW(hwnd, message, wParam, lParam);
 }
 
-// Runs the thread's messages (timers, paints) for a while.
-void Pump(DWORD ms) {
-    const DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-}
+using testsupport::Pump;
 
 // A native notification as the control itself would send it to its parent.
 void Notify(HWND control, UINT code) {
