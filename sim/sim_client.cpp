@@ -874,27 +874,55 @@ void SimClient::SetStamina(std::int32_t stamina) {
     Put32(m_addresses.blockNV + Table().OffTheLuc, static_cast<std::uint32_t>(stamina));
 }
 
-void SimClient::SetState(std::uint8_t state) {
-    m_scenario.character.state = state;
-    Put8(m_addresses.blockNV + Table().OffTrangThai, state);
-    Put8(m_addresses.blockNVVabo + Table().OffTrangThai, state);
+void SimClient::SetState(std::uint8_t state, CharacterBlock block) {
+    if (block != CharacterBlock::BlockNVVabo) {
+        m_scenario.character.state = state;  // the scenario is the object's
+    }
+    for (const GameAddress b : Blocks(block)) {
+        Put8(b + Table().OffTrangThai, state);
+    }
 }
 
-void SimClient::SetPk(std::int32_t pk) {
-    m_scenario.character.pk = pk;
-    Put32(m_addresses.blockNV + Table().OffPK, static_cast<std::uint32_t>(pk));
-    Put32(m_addresses.blockNVVabo + Table().OffPK, static_cast<std::uint32_t>(pk));
+void SimClient::SetPk(std::int32_t pk, CharacterBlock block) {
+    if (block != CharacterBlock::BlockNVVabo) {
+        m_scenario.character.pk = pk;  // the scenario is the object's
+    }
+    for (const GameAddress b : Blocks(block)) {
+        Put32(b + Table().OffPK, static_cast<std::uint32_t>(pk));
+    }
 }
 
-void SimClient::SetMounted(std::uint8_t mounted) {
-    m_scenario.character.mounted = mounted;
-    Put8(m_addresses.blockNV + Table().OffTrenNgua, mounted);
-    Put8(m_addresses.blockNVVabo + Table().OffTrenNgua, mounted);
+void SimClient::SetMounted(std::uint8_t mounted, CharacterBlock block) {
+    if (block != CharacterBlock::BlockNVVabo) {
+        m_scenario.character.mounted = mounted;  // the scenario is the object's
+    }
+    for (const GameAddress b : Blocks(block)) {
+        Put8(b + Table().OffTrenNgua, mounted);
+    }
+}
+
+void SimClient::SetBlockPosition(CharacterBlock block, std::int32_t x, std::int32_t y) {
+    for (const GameAddress b : Blocks(block)) {
+        Put32(b + Table().OffToaDoXDoiTuong, static_cast<std::uint32_t>(x));
+        Put32(b + Table().OffToaDoYDoiTuong, static_cast<std::uint32_t>(y));
+    }
+}
+
+std::vector<GameAddress> SimClient::Blocks(CharacterBlock block) const {
+    switch (block) {
+        case CharacterBlock::BlockNV:
+            return {m_addresses.blockNV};
+        case CharacterBlock::BlockNVVabo:
+            return {m_addresses.blockNVVabo};
+        case CharacterBlock::Both:
+            break;
+    }
+    return {m_addresses.blockNV, m_addresses.blockNVVabo};
 }
 
 void SimClient::SetSecondBlockOnly(std::uint8_t state, std::int32_t pk) {
-    Put8(m_addresses.blockNVVabo + Table().OffTrangThai, state);
-    Put32(m_addresses.blockNVVabo + Table().OffPK, static_cast<std::uint32_t>(pk));
+    SetState(state, CharacterBlock::BlockNVVabo);
+    SetPk(pk, CharacterBlock::BlockNVVabo);
 }
 
 void SimClient::SetSkill1(std::int32_t low, std::int32_t high) {

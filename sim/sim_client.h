@@ -51,6 +51,10 @@ struct SimAddresses {
     std::map<std::int32_t, GameAddress> items;     // item objects by index
 };
 
+// Which of the character's two blocks a setter writes: both (as the game keeps them), or one
+// alone, so that a test can tell which block a reader takes.
+enum class CharacterBlock { Both, BlockNV, BlockNVVabo };
+
 // One thing the client received or noticed, in order.
 struct ClientEvent {
     enum class Kind { Key, Mouse, Hook, Write, Stage, Command };  // Command: a decoded hook command
@@ -92,12 +96,14 @@ class SimClient {
     void SetHP(std::int32_t hp);
     void SetMP(std::int32_t mp);
     void SetStamina(std::int32_t stamina);
-    // State, PK value and mounted byte stand in both the object and the second block.
-    void SetState(std::uint8_t state);  // 5: dead
-    void SetPk(std::int32_t pk);
-    void SetMounted(std::uint8_t mounted);
-    // The second block alone takes the state and PK value; the object keeps its own, so a test
-    // can tell which of the two a routine reads.
+    // State, PK value and mounted byte stand in both the object and the second block, unless
+    // `block` names one of them.
+    void SetState(std::uint8_t state, CharacterBlock block = CharacterBlock::Both);  // 5: dead
+    void SetPk(std::int32_t pk, CharacterBlock block = CharacterBlock::Both);
+    void SetMounted(std::uint8_t mounted, CharacterBlock block = CharacterBlock::Both);
+    // The position one block alone keeps (the record's coordinates and the objects in sight stay).
+    void SetBlockPosition(CharacterBlock block, std::int32_t x, std::int32_t y);
+    // The second block alone takes the state and PK value; the object keeps its own.
     void SetSecondBlockOnly(std::uint8_t state, std::int32_t pk);
     void SetParty(std::uint8_t party);
     void SetRank(std::uint16_t rank);       // the second block's value at +12392
@@ -203,6 +209,7 @@ class SimClient {
     GameAddress LayOutItem(const SimItem& item);
     void WriteObject(GameAddress address, const SimObject& object);
     void SetHidden(std::int32_t hookId, bool hidden);
+    std::vector<GameAddress> Blocks(CharacterBlock block) const;  // the addresses `block` names
     void ShowCharacter(bool shown);
     void WatchFields();
     void NoticeWrites();

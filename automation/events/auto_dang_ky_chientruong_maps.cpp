@@ -126,7 +126,7 @@ void AutoDangKyChientruong::AutoBotTongLieu(std::int32_t index,
             if (cell.column != gateCell.column || cell.row != gateCell.row) {
                 continue;
             }
-            const auto self = gameaccess::DocBlockNV(client);
+            const auto self = gameaccess::DocBlockNVVabo(client);
             if (gameaccess::DocTrenNgua(client, self) == 1) {
                 gameaccess::HookDiChuyen(game, Hwnd, kGate.x, kGate.y, hpro);
             } else {

@@ -471,10 +471,10 @@ TEST_P(League, EachStepByCityDialogAndClass) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto world = Place(c.map, c.x, c.y);
-        world.character.pk = c.pk;
-        world.character.state = c.state;
         Begin(std::move(world));
         ASSERT_TRUE(record);
+        OwnPk(c.pk);
+        RecordState(c.state);
         SetSetting(10, 19, c.returnCity);
         F().cbnhanthuonganoan = c.cityswitch;
         if (!c.dialog.empty()) {

@@ -260,9 +260,8 @@ TEST_P(Exits, TheOlderRegistrationsMainPaths) {
         Begin(Region(c.map, c.x, c.y));
         F().timedichuyenht1 = c.clock;
         record->PK2new().chksa = c.chksa;
-        client->Client().SetPk(c.pk);
-        client->Client().SetState(c.state);
-        record->UpdateNhanVat();
+        OwnPk(c.pk);
+        RecordState(c.state);
         if (c.dialog != nullptr) {
             OpenDialog(c.dialog);
         }

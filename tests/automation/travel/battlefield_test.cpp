@@ -225,6 +225,8 @@ TEST_P(Battlefield, APendingRewardOnTheProvisionsMapLeavesTheBattleRoutinesRunni
     EXPECT_TRUE(Has(sent, "move 50000,100000@882"));                          // the gathering point
 }
 
+// The mounted flag and the cast's target come from the second block; the object block is given
+// the other flag, so reading it walks where the second block says on foot.
 TEST_P(Battlefield, TheGateOfMap884TakesTheSkillOnFootAndAWalkMounted) {
     struct Case {
         const char* name;
@@ -238,15 +240,25 @@ TEST_P(Battlefield, TheGateOfMap884TakesTheSkillOnFootAndAWalkMounted) {
         {"cell (193, 234) on foot", 49408, 119808, 0, 1, {"cast 65556 at 49920,119296"}},
         {"cell (194, 235) mounted", 49792, 120320, 1, 1, {"walk 49920,119296"}},
         {"X 49920 is column 195", 49920, 120320, 0, 1, {}},
+        {"Y 120576 is row 236", 49792, 120576, 0, 1, {}},
         {"kind 2 has no gate", 49792, 120320, 0, 2, {}},
     };
     StartAt(884, 49792, 120320);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MoveTo(884, c.x, c.y);
-        client->Client().SetMounted(c.mounted);
+        client->Client().SetMounted(c.mounted, sim::CharacterBlock::BlockNVVabo);
+        client->Client().SetMounted(c.mounted == 1 ? 0 : 1, sim::CharacterBlock::BlockNV);
         record->UpdateNhanVat();
+        const auto before = Commands(*client).size();
         EXPECT_EQ(Bot(1000, c.kind), c.sent);
+        const auto& all = Commands(*client);
+        if (c.sent.size() == 1 && c.sent[0].starts_with("cast")) {
+            ASSERT_EQ(all.size(), before + 1);
+            const auto target = all.back().ArgOr0(static_cast<std::uint32_t>(gameaccess::MaHook::Arg29));
+            EXPECT_EQ(static_cast<std::uint32_t>(target),
+                      client->Client().Addresses().blockNVVabo);  // aimed from the second block
+        }
     }
 }
 
@@ -277,8 +289,7 @@ TEST_P(Battlefield, OnTheOtherMapsOnlyTheSoldierTheDialogAndTheGatheringPointAct
         F().cbbaodanhbotga = c.botga;
         EXPECT_EQ(Bot(500, 2), c.sent);  // the soldier's talk is not due at 500
     }
-    client->Client().SetState(2);
-    record->UpdateNhanVat();
+    RecordState(2);
     CloseDialog();
     EXPECT_EQ(Bot(8000, 2), Lines{"talk 8831"});  // busy: no way to the gathering point
 }
@@ -320,9 +331,8 @@ TEST_P(Battlefield, TheCampPatrolRunsOnItsClock) {
 }
 
 TEST_P(Battlefield, ByTheInstructorTheCampPatrolsAndReportsOrGathersHerbs) {
-    StartAt(884, 59600, 103000);   // by the Tống instructor
-    client->Client().SetPk(1000);  // PK class 2: Tống
-    record->UpdateNhanVat();
+    StartAt(884, 59600, 103000);  // by the Tống instructor
+    OwnPk(1000);                  // PK class 2: Tống
     F().chkbaodanh5 = 1;
     F().timedichuyenht1 = 0;
     F().mapga = 884;
@@ -378,16 +388,13 @@ TEST_P(Battlefield, WithAGuardNearTheHoeFightsInsteadOfPickingUp) {
 
 TEST_P(Battlefield, DeadOnTheProvisionsMapItGoesBackToTownOnEveryCall) {
     StartAt(882, 51300, 111500);
-    client->Client().SetState(5);
-    record->UpdateNhanVat();
+    RecordState(5);
     EXPECT_EQ(Provisions(1000), Lines{"to town"});
     MoveTo(882, 51300, 111500);  // the return took it to town
-    client->Client().SetState(5);
-    record->UpdateNhanVat();
+    RecordState(5);
     EXPECT_EQ(Provisions(1500), Lines{"to town"});
     MoveTo(881, 50000, 100000);
-    client->Client().SetState(5);
-    record->UpdateNhanVat();
+    RecordState(5);
     EXPECT_EQ(Provisions(1000), Lines{});  // off 882 nothing at all
 }
 

@@ -85,8 +85,7 @@ TEST_P(ChestEvent, WithNoChestFoundThePatrolGoesRoundTheCorners) {
     StartAt(8900, 56000, 110000);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        client->Client().SetState(c.state);
-        record->UpdateNhanVat();
+        RecordState(c.state);
         Corner() = c.corner;
         EXPECT_EQ(Chest(c.timeAuto), c.sent);
         EXPECT_EQ(Corner(), c.cornerAfter);

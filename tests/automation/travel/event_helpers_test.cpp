@@ -167,10 +167,15 @@ TEST_P(EventHelpers, TheCellRectangleRoundsHalvesToEvenAndIncludesItsBounds) {
         MoveTo(c.map, c.x, c.y);
         EXPECT_EQ(DangKy2().SoSanhVitriMap(index, W(), P(), 167, 173, 159, 163, 8899, 0), c.inside);
     }
-    // The live position counts, not the one the record last saw.
+    // The live position of the second block counts, not the one the record last saw nor the
+    // object block's.
     MoveTo(8899, 30000, 30000);
     client->Client().SetPosition(42752, 161 * 512);
+    client->Client().SetBlockPosition(sim::CharacterBlock::BlockNV, 30000, 30000);
     EXPECT_EQ(DangKy2().SoSanhVitriMap(index, W(), P(), 167, 173, 159, 163, 8899, 0), 1);
+    client->Client().SetBlockPosition(sim::CharacterBlock::BlockNV, 42752, 161 * 512);
+    client->Client().SetBlockPosition(sim::CharacterBlock::BlockNVVabo, 30000, 30000);
+    EXPECT_EQ(DangKy2().SoSanhVitriMap(index, W(), P(), 167, 173, 159, 163, 8899, 0), 0);
 }
 
 TEST_P(EventHelpers, RandomStepsTakeTheirTargetFromFourReseededDraws) {
@@ -198,8 +203,7 @@ TEST_P(EventHelpers, RandomStepsTakeTheirTargetFromFourReseededDraws) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MoveTo(100, 47000, 92000);  // where the last case's move took it
-        client->Client().SetState(c.state);
-        record->UpdateNhanVat();
+        RecordState(c.state);
         random = traveltest::ScriptedRandom{};
         random.fractions = c.fractions;
         const auto seed = context->ClockSeed();

@@ -248,9 +248,8 @@ TEST_P(SnowEvent, ThePowdersGoByHpWhileMpAndAPkClassAllowThem) {
         SCOPED_TRACE(c.name);
         client->Client().SetHP(c.hp);
         client->Client().SetMP(c.mp);
-        client->Client().SetPk(c.pk);
-        client->Client().SetState(c.state);
-        record->UpdateNhanVat();
+        OwnPk(c.pk);
+        OwnState(c.state);
         const auto first = Count("Ngọc Linh tán"_vn), second = Count("Bạch Vân tán"_vn);
         const auto sent = Once(1000, [&] { DangKy2().AutoThuocQuaiTuyet(index, W(), P(), 1); });
         EXPECT_EQ(static_cast<int>(sent.size()), c.firstUsed + c.secondUsed) << testing::PrintToString(sent);

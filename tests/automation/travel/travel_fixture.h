@@ -175,6 +175,28 @@ class TravelFixture : public combattest::EditionCombatFixture {
         client->Client().SetMap(map, x, y);
         record->UpdateNhanVat();
     }
+    // The two blocks apart: the record reads the state from the object block (BlockNV), the event
+    // routines take their own object from the second block (BlockNVVabo). Each of these gives the
+    // named block the value and the other block another one (another state, a PK value of another
+    // class), so that a routine reading the wrong block shows. The record is read afresh.
+    void RecordState(std::uint8_t state) {
+        client->Client().SetState(state, sim::CharacterBlock::BlockNV);
+        client->Client().SetState(OtherState(state), sim::CharacterBlock::BlockNVVabo);
+        record->UpdateNhanVat();
+    }
+    void OwnState(std::uint8_t state) {
+        client->Client().SetState(state, sim::CharacterBlock::BlockNVVabo);
+        client->Client().SetState(OtherState(state), sim::CharacterBlock::BlockNV);
+        record->UpdateNhanVat();
+    }
+    void OwnPk(std::int32_t pk) {
+        client->Client().SetPk(pk, sim::CharacterBlock::BlockNVVabo);
+        // 1000 is of class 2 and 70000 of class 3: either differs from the class of `pk`.
+        client->Client().SetPk(pk >= 901 && pk <= 65891 ? 70000 : 1000, sim::CharacterBlock::BlockNV);
+        record->UpdateNhanVat();
+    }
+    static std::uint8_t OtherState(std::uint8_t state) { return state == 0 ? 5 : 0; }
+
     // Opens a dialog of the world's catalogue, as a talk would.
     void OpenDialog(std::string_view id) {
         auto& state = client->Client().State();
