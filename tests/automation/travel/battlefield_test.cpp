@@ -120,6 +120,7 @@ TEST_P(Battlefield, TheRegistrationDrawsOnEveryCallAndTalksToTheLastRecruiterFou
     OpenDialog("agree");
     EXPECT_EQ(Register(600), Lines{"choose 1"});  // "Đồng ý" instead of the talk
     CloseDialog();
+    EXPECT_EQ(Register(5000), Lines{});  // no status line off its period
     const auto status = Register(10000);
     ASSERT_EQ(status.size(), 1u) << testing::PrintToString(status);  // 10000 is no multiple of 300
     EXPECT_EQ(status[0], R"(say Chat("Gần","<bclr=yellow>ZK : <bclr=blue>Báo danh :Nhạn Môn Rực Lửa"))");
@@ -208,6 +209,40 @@ TEST_P(Battlefield, TheRewardSideAndItsIdleMaps) {
     }
 }
 
+// The walk toward the recruiters and the reward talk each keep their own period (BangCauHinh
+// column 10, rows 21 and 22), given different values here; the talk also waits for its click's
+// 300 ms.
+TEST_P(Battlefield, TheWalkAndTheRewardTalkKeepTheirOwnPeriods) {
+    context->globals.BangCauHinh.Set(10, 21, 2000);
+    context->globals.BangCauHinh.Set(10, 22, 3000);
+    StartAt(200, 43600, 92200);  // both camps' recruiters in sight
+    Pending(true);
+    F().cbchucnangchinh = 6;
+    F().cbbaodanh = 3;  // Liêu
+    struct Case {
+        std::int32_t timeAuto;
+        Lines sent;
+    };
+    const Case rewards[] = {
+        {2000, {kToLieu}}, {3000, {"talk 2012"}}, {6000, {kToLieu, "talk 2012"}}, {1000, {}}};
+    for (const auto& c : rewards) {
+        SCOPED_TRACE(c.timeAuto);
+        CloseDialog();
+        EXPECT_EQ(Reward(c.timeAuto), c.sent);
+    }
+    Pending(false);
+    MoveTo(200, 50000, 100000);  // far from the recruiters
+    F().chkbaodanh1 = 1;
+    F().cbchucnangchinh = 8;
+    F().cbbaodanh = 1;  // Liêu
+    const Case walks[] = {{2000, {kToLieu}}, {3000, {}}};
+    for (const auto& c : walks) {
+        SCOPED_TRACE(c.timeAuto);
+        CloseDialog();
+        EXPECT_EQ(Register(c.timeAuto), c.sent);
+    }
+}
+
 TEST_P(Battlefield, APendingRewardOnTheProvisionsMapLeavesTheBattleRoutinesRunning) {
     StartAt(882, 47000, 106000);  // by the entry soldier
     Pending(true);
@@ -270,7 +305,9 @@ TEST_P(Battlefield, OnTheOtherMapsOnlyTheSoldierTheDialogAndTheGatheringPointAct
     F().chkbaodanh5 = 0;
     F().timedichuyenht1 = 5000;
     EXPECT_EQ(Bot(4000, 2), (Lines{"talk 8831", "move 51000,101000@883"}));
-    EXPECT_EQ(F().timedichuyenht1, 5000);  // no patrol
+    CloseDialog();                                  // the soldier's talk opened the entry dialog
+    EXPECT_EQ(Bot(2000, 2), (Lines{"talk 8831"}));  // the gathering point only every 4000 ms
+    EXPECT_EQ(F().timedichuyenht1, 5000);           // no patrol
     struct Case {
         const char* name;
         const char* dialog;
@@ -336,9 +373,28 @@ TEST_P(Battlefield, ByTheInstructorTheCampPatrolsAndReportsOrGathersHerbs) {
     F().chkbaodanh5 = 1;
     F().timedichuyenht1 = 0;
     F().mapga = 884;
-    const auto sent = Bot(13200, 1);  // a multiple of 2200 and 1200, not of 4000
-    EXPECT_EQ(sent, (Lines{"walk 60143,102052", "walk 59639,103031", "talk 8841"}));
-    EXPECT_EQ(F().timedichuyenht1, 1000);
+    struct Case {
+        std::int32_t timeAuto;
+        Lines sent;
+    };
+    // The walks every 2200 ms (the patrol's and the instructor's), the report every 1200 ms; the
+    // clock stands at other multiples too, so that a half of either period shows.
+    const Case cases[] = {
+        {13200, {"walk 60143,102052", "walk 59639,103031", "talk 8841"}},  // 2200 and 1200, not 4000
+        {2400, {"talk 8841"}},
+        {4400, {"walk 60143,102052", "walk 59639,103031"}},
+        {1100, {}},
+        {600, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeAuto);
+        MoveTo(884, 59600, 103000);  // back by the instructor after the last walk
+        F().timedichuyenht1 = 0;
+        CloseDialog();
+        EXPECT_EQ(Bot(c.timeAuto, 1), c.sent);
+        EXPECT_EQ(F().timedichuyenht1, 1000);
+    }
+    CloseDialog();
     F().chkbaodanh5 = 0;
     client->Client().SetText("DiaChiChuoiChienTruong", "Long Linh Thảo"_vn);
     EXPECT_EQ(Bot(1000, 1), (Lines{"talk 8843"}));  // the herb, no report

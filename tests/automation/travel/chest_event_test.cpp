@@ -75,6 +75,7 @@ TEST_P(ChestEvent, WithNoChestFoundThePatrolGoesRoundTheCorners) {
         {"corner 0, not the period", 0, 1000, 0, {"walk 55808,109568"}, 0},
         {"corner 0 on the period", 0, 4000, 0, {"walk 55808,109568"}, 1},
         {"corner 1", 1, 5000, 0, {"walk 56832,109568"}, 1},
+        {"corner 1 at 6000, not the period", 1, 6000, 0, {"walk 56832,109568"}, 1},
         {"corner 2 on the period", 2, 8000, 0, {"walk 56832,111616"}, 3},
         {"corner 3 on the period: back to 0", 3, 12000, 0, {"walk 55808,111616"}, 0},
         {"busy: no walk, the corner still moves", 1, 4000, 2, {}, 2},

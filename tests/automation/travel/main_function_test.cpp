@@ -3,13 +3,17 @@
 // switches; and the composite's wiring seen as the first command in the simulated client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/tcvn3.h"
 #include "tests/automation/travel/travel_fixture.h"
 
 namespace {
 
+using core::literals::operator""_vn;
 using traveltest::TravelFixture;
 using Lines = std::vector<std::string>;
 
@@ -232,46 +236,233 @@ TEST_P(MainFunctions, AnIndexWithoutARecordCallsNothing) {
     EXPECT_EQ(log, Lines{});
 }
 
-// The composite's dispatcher reaches the real routine of each class: what the client receives
-// at TimeAuto 0, the character put back on map 100 each time.
+// The composite's dispatcher reaches the real routine of each class with its constants: what the
+// client receives, a fresh character each row on the row's map, with the row's dialog, settings
+// and bag; where a routine sends nothing that tells it apart, the setting it writes is checked.
 TEST_P(MainFunctions, TheCompositesDispatcherReachesTheRealRoutines) {
     const auto say = [](const std::string& text) { return "say Chat(\"Gần\",\"" + text + "\")"; };
+    using Setup = std::function<void()>;
     struct Row {
+        const char* name;
         std::int32_t code;
+        std::int32_t map, x, y;
+        std::int32_t timeAuto;
         Lines sent;
+        Setup setup = [] {};
+        Setup check = [] {};
     };
+    const auto show = [this](std::vector<const char*> options) {
+        return [this, options] {
+            std::vector<core::GameText> texts;
+            for (const auto* o : options) {
+                texts.push_back(core::tcvn3::FromUtf8(o).value_or(""));
+            }
+            Show({texts.begin(), texts.end()});
+        };
+    };
+    const auto tmtEntry = say("  <bclr=Yellow> ZK  : <bclr=blue>   Đang Đến Tư Mã Tấn Nguyên để Đăng Ký");
+    const auto fiveDoc = Lines{"move 51682,101878@407"};
+    const auto minhGiao = Lines{"move 46507,96265@152"};
+    const auto thuyYen =
+        Lines{say("  <bclr=Yellow> ZK  : <bclr=blue> Phải thang Thái xong mới vào Thúy Yên Phái được ")};
+    const auto conLon =
+        Lines{say("  <bclr=Yellow> ZK  : <bclr=blue> VOZ chưa mở Song Tu Cho Volam2, Bạn đã vào Phái rồi"),
+              "move 50496,102273@509"};
+    const auto battlefield =
+        Lines{"move 43103,91654@200", say("<bclr=yellow>ZK : <bclr=blue>Báo danh :Nhạn Môn Rực Lửa")};
+    const auto coachman = Lines{"move 48134,92263@100", "talk 1001"};
     const std::vector<Row> rows = {
-        {4, {say("  <bclr=Yellow> ZK  : <bclr=blue>   Không có Cây Tứ Linh")}},
-        {19, {"move 47104,95354@100"}},  // the envoy
-        {8, {"move 43103,91654@200", say("<bclr=yellow>ZK : <bclr=blue>Báo danh :Nhạn Môn Rực Lửa")}},
-        {15, {"move 52898,101382@150"}},
-        {9,
-         {say("  <bclr=Yellow> ZK  : <bclr=blue>   Đang Đến Tư Mã Tấn Nguyên để Đăng Ký"),
-          "move 46134,89183@350"}},
-        {22, {"move 51603,94178@350"}},  // to the league hall
-        {28, {"move 44494,90221@200"}},
-        {29, {"move 51682,101878@407"}},
-        {30, {"move 46507,96265@152"}},
-        {31, {say("  <bclr=Yellow> ZK  : <bclr=blue> Phải thang Thái xong mới vào Thúy Yên Phái được ")}},
-        {34,
-         {say("  <bclr=Yellow> ZK  : <bclr=blue> VOZ chưa mở Song Tu Cho Volam2, Bạn đã vào Phái rồi"),
-          "move 50496,102273@509"}},
-        {40, {"command14 1", "move 51184,101800@204"}},
-        {43, {"move 58604,106402@312"}},
-        {20, {"move 48134,92263@100", "talk 1001"}},
-        {41, {say("<bclr=yellow>ZK: <bclr=blue>Tỡm Bạch Tiên Sinh : Nhan nhiệm vụ nào")}},
-        {42, {"move 0,0@0"}},  // no farm spot of its own set
+        {"2: the nearest resource",
+         2,
+         100,
+         47000,
+         95000,
+         0,
+         {"talk 4601"},
+         [this] {
+             client->Client().AddObject(Thing(400, "Thuộc da tài nguyên"_vn, 4601, 47200, 95000));
+             client->Client().SetMP(100);  // no gathering without mana
+             record->UpdateNhanVat();
+         }},
+        // Only the seed-tree routine answers "Hãy nhổ cây đi"; the others would choose option 1.
+        {"3: the tree dialog", 3, 100, 47000, 95000, 1000, {"choose 2"}, show({"Đóng", "Hãy nhổ cây đi"})},
+        {"4", 4, 100, 47000, 95000, 0, {say("  <bclr=Yellow> ZK  : <bclr=blue>   Không có Cây Tứ Linh")}},
+        {"5: the large Bát Nhã seed",
+         5,
+         100,
+         47000,
+         95000,
+         3000,
+         {"use Cây Bát Nhã"},
+         [this] { client->Client().GiveItem("Cây Bát Nhã"_vn, 1); },
+         [this] {
+             EXPECT_EQ(F().chkTuiboss, 1);
+             EXPECT_EQ(record->Fun2ZK().chknhatdo3, 1);
+         }},
+        {"6", 6, 100, 47000, 95000, 0, battlefield},
+        {"7", 7, 100, 47000, 95000, 0, battlefield},
+        {"8", 8, 100, 47000, 95000, 0, battlefield},
+        {"9", 9, 100, 47000, 95000, 0, {tmtEntry, "move 46134,89183@350"}},
+        // Kind 0: the general of map 400, not of map 300.
+        {"10: to the general of map 400",
+         10,
+         100,
+         47000,
+         95000,
+         4000,
+         {"move 45999,91609@400"},
+         [this] { client->Client().SetStat(table.OffTMTNgoai, 1, 1); }},
+        {"11: the newbie tour's answer",
+         11,
+         100,
+         47000,
+         95000,
+         1000,
+         {"choose 2"},
+         show({"Chọn", "Cửu đại môn phái"})},
+        {"12 with cbgianhap 1", 12, 100, 47000, 95000, 0, fiveDoc, [this] { F().cbgianhap = 1; }},
+        {"12 with cbgianhap 2", 12, 100, 47000, 95000, 0, conLon, [this] { F().cbgianhap = 2; }},
+        {"12 with cbgianhap 3", 12, 100, 47000, 95000, 0, thuyYen, [this] { F().cbgianhap = 3; }},
+        {"12 with cbgianhap 4", 12, 100, 47000, 95000, 0, minhGiao, [this] { F().cbgianhap = 4; }},
+        {"15", 15, 100, 47000, 95000, 0, {"move 52898,101382@150"}},
+        {"16: the key 8 while the counter is below 23",
+         16,
+         100,
+         47000,
+         95000,
+         1000,
+         {},
+         [this] { desk.ClearPosted(); },
+         [this] {
+             const auto keys = std::count_if(desk.Posted().begin(), desk.Posted().end(), [&](const auto& m) {
+                 return m.window == W() && m.wParam == 0x38;
+             });
+             EXPECT_EQ(keys, 2);  // down and up
+         }},
+        {"19: the envoy", 19, 100, 47000, 95000, 0, {"move 47104,95354@100"}},
+        {"20", 20, 100, 47000, 95000, 0, coachman},
+        {"22: to the league hall", 22, 100, 47000, 95000, 0, {"move 51603,94178@350"}},
+        // Kind 0 travels to the return city only; kind 1 to Tương Dương first.
+        {"23: the An Oan reward",
+         23,
+         150,
+         56000,
+         99000,
+         5000,
+         {"move 56876,99921@150"},
+         [this] { context->globals.BangCauHinh.Set(10, 19, 1); }},
+        {"24: the empty routine leaves a dialog alone",
+         24,
+         100,
+         47000,
+         95000,
+         0,
+         {},
+         show({"Tổ đội báo danh"})},
+        {"25: party registration",
+         25,
+         100,
+         47000,
+         95000,
+         1000,
+         {"choose 2"},
+         show({"Báo danh cá nhân", "Tổ đội báo danh"})},
+        {"26: the league reward",
+         26,
+         150,
+         56000,
+         99000,
+         5000,
+         {"move 51603,94178@350", "move 56876,99921@150"},
+         [this] { context->globals.BangCauHinh.Set(10, 19, 1); }},
+        {"27: the empty routine leaves a dialog alone",
+         27,
+         100,
+         47000,
+         95000,
+         0,
+         {},
+         show({"Tổ đội báo danh"})},
+        {"28", 28, 100, 47000, 95000, 0, {"move 44494,90221@200"}},
+        {"29", 29, 100, 47000, 95000, 0, fiveDoc},
+        {"30", 30, 100, 47000, 95000, 0, minhGiao},
+        {"31", 31, 100, 47000, 95000, 0, thuyYen},
+        // With the quick registration's choice 1 entry 9 runs nothing; 32 still travels.
+        {"32: to Tư Mã Tấn Nguyên",
+         32,
+         100,
+         47000,
+         95000,
+         5000,
+         {"move 46134,89183@350"},
+         [this] { F().cbdangky2 = 1; }},
+        // Kind 0 answers the medal question: choice 0 takes the reward directly.
+        {"33: the medal answer",
+         33,
+         100,
+         47000,
+         95000,
+         1000,
+         {"choose 2"},
+         show({"Rời khỏi", "Nhận thưởng trực tiếp"})},
+        {"34", 34, 100, 47000, 95000, 0, conLon},
+        {"35", 35, 100, 47000, 95000, 0, coachman},
+        {"35 leaves the hunter's step",
+         35,
+         6300,
+         44000,
+         104000,
+         7000,
+         {},
+         [this] { F().BuocNV3phe1 = 1; },
+         [this] { EXPECT_EQ(F().BuocNV3phe1, 1); }},
+        // No task held: the task driver takes one and clears the found flag.
+        {"36: the scripture task",
+         36,
+         100,
+         47000,
+         95000,
+         1000,
+         {},
+         [this] { F().timthay3kimcang = 1; },
+         [this] { EXPECT_EQ(F().timthay3kimcang, 0); }},
+        {"37: the hunter's reward step",
+         37,
+         6300,
+         44000,
+         104000,
+         7000,
+         {"move 44427,104546@6300"},
+         [this] { F().BuocNV3phe1 = 1; },
+         [this] { EXPECT_EQ(F().BuocNV3phe1, 2); }},
+        {"40", 40, 100, 47000, 95000, 0, {"command14 1", "move 51184,101800@204"}},
+        {"41",
+         41,
+         100,
+         47000,
+         95000,
+         0,
+         {say("<bclr=yellow>ZK: <bclr=blue>Tỡm Bạch Tiên Sinh : Nhan nhiệm vụ nào")}},
+        {"42: no farm spot of its own set", 42, 100, 47000, 95000, 0, {"move 0,0@0"}},
+        {"43", 43, 100, 47000, 95000, 0, {"move 58604,106402@312"}},
     };
-    F().chkbaodanh1 = 1;  // the battlefield registration switched on
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.code);
-        MoveTo(100, 47000, 95000);
-        CloseDialog();
+        SCOPED_TRACE(r.name);
+        clients.clear();
+        hooks.clear();
+        desk.AdvanceTime(std::chrono::milliseconds(1000));
+        context->globals.BangCauHinh.Set(10, 19, 0);
+        Start(World(r.map, r.x, r.y));
+        F().chkbaodanh1 = 1;  // the battlefield registration switched on
+        r.setup();
         F().cbchucnangchinh = static_cast<std::int16_t>(r.code);
-        const auto sent = Once(
-            0, [&] { automations.ObjAutoChucNangChinh().AutoChucNangChinhDispatch(index, W(), P(), 1); });
+        const auto sent = Once(r.timeAuto, [&] {
+            automations.ObjAutoChucNangChinh().AutoChucNangChinhDispatch(index, W(), P(), 1);
+        });
         EXPECT_EQ(sent, r.sent);
+        r.check();
     }
+    context->globals.BangCauHinh.Set(10, 19, 0);
 }
 
 }  // namespace

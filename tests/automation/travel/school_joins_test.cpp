@@ -174,19 +174,29 @@ TEST_P(JoiningWorld, TheShortJoinsGoToTheNpcOfTheGamesStep) {
 }
 
 TEST_P(JoiningWorld, VoDangsSecondStepWantsBothItemsBeforeTheMaster) {
+    struct Case {
+        std::int32_t wine, sword;  // "Thiêu tửu" and "Hiệp Thiếu kiếm" in the bag
+        Lines first;
+    };
+    const auto master = Move(61156, 106073, 312), minhNguyet = Move(55966, 107002, 312);
+    const Case cases[] = {
+        {0, 0, {minhNguyet}}, {1, 0, {minhNguyet}}, {0, 1, {minhNguyet}}, {0, 2, {minhNguyet}},
+        {1, 1, {master}},     {2, 1, {master}},     {1, 2, {master}},
+    };
     SetStat(table.OffGiaNhapVoDang, 2, 2);
-    const auto call = [&] { return Call(&AutoGiaNhap::AutoGiaNhapVoDang, 2000); };
-    EXPECT_EQ(call(), (Lines{Move(55966, 107002, 312)}));
-    Restart();
-    client->Client().GiveItem("Thiêu tửu"_vn, 1);
-    EXPECT_EQ(call(), (Lines{Move(55966, 107002, 312)}));
-    Restart();
-    client->Client().TakeItem("Thiêu tửu"_vn);
-    client->Client().GiveItem("Hiệp Thiếu kiếm"_vn, 1);
-    EXPECT_EQ(call(), (Lines{Move(55966, 107002, 312)}));
-    Restart();
-    client->Client().GiveItem("Thiêu tửu"_vn, 2);
-    EXPECT_EQ(call(), (Lines{Move(61156, 106073, 312)}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wine) + " wine, " + std::to_string(c.sword) + " swords");
+        Restart();
+        while (client->Client().TakeItem("Thiêu tửu"_vn) || client->Client().TakeItem("Hiệp Thiếu kiếm"_vn)) {
+        }
+        if (c.wine > 0) {
+            client->Client().GiveItem("Thiêu tửu"_vn, c.wine);
+        }
+        if (c.sword > 0) {
+            client->Client().GiveItem("Hiệp Thiếu kiếm"_vn, c.sword);
+        }
+        EXPECT_EQ(Call(&AutoGiaNhap::AutoGiaNhapVoDang, 2000), c.first);
+    }
 }
 
 TEST_P(JoiningWorld, AMessageGetsOneEnterAndNoTextIsTriedOnIt) {
