@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 
+#include "core/tcvn3.h"
 #include "tests/automation/party_fixture.h"
+#include "tests/automation/scripted_random.h"
 
 namespace {
 
@@ -461,26 +465,185 @@ TEST_P(FightModeTest, TheReturnToTheSpotAndTheRandomMove) {
     EXPECT_TRUE(sent[0].ends_with(" map 100")) << sent[0];
 }
 
-// The composite's own dispatcher reaches the real routines.
-TEST_P(FightModeTest, TheCompositesDispatcherReachesTheRealRoutines) {
-    NewParty();
-    auto healer = Player("Healer", 1000, 1000);
-    healer.character.route = combattest::RouteCode("NMK");
-    healer.character.bodyType = static_cast<std::uint8_t>(healer.character.route & 0xFF);
-    Join(healer);
-    Join(Player("Fallen", 1100, 1000));
-    Refresh();
-    Client(1).SetState(5);
-    world->Sync();
-    F().chkAutoFight = 1;
-    F().comboAutoPK = 14;  // the NMK dungeon support: the dead member revived
-    const auto sentNow = Once(0, 1000, [&] { PkNew().AutoHotroPK(Index(0), W(0), P(0), 1); });
-    EXPECT_EQ(std::count(sentNow.begin(), sentNow.end(), CastOn(88, 7, 1)), 1)
-        << testing::PrintToString(sentNow);
-    F().comboAutoPK = 9;  // the LSB list: PVP set after it
-    F().CheckDanhQuai6 = 0;
-    Once(0, 1000, [&] { PkNew().AutoHotroPK(Index(0), W(0), P(0), 1); });
-    EXPECT_EQ(F().CheckDanhQuai6, 1);
+// Through the composite: each mode does, in a fresh world, exactly what its routine called with the
+// mode's arguments does there; and the world is one where the routines of different modes differ.
+class CompositeModesTest : public partytest::PartyFixture {
+  protected:
+    // The fighter (an NMK) with a wolf beside it, the key character, the Smod and the Bao Ve.
+    void World() {
+        NewParty();
+        context->random = &random;
+        random = {};
+        auto fighter = Player("Fighter", 1000, 1000);
+        fighter.character.route = combattest::RouteCode("NMK");
+        fighter.character.bodyType = static_cast<std::uint8_t>(fighter.character.route & 0xFF);
+        fighter.character.skill1Low = 120;
+        fighter.character.skill1High = 9;
+        fighter.character.skill2Low = 130;
+        fighter.character.skill2High = 3;
+        auto& wolf = fighter.AddObject(400, "Wolf");
+        wolf.hookId = 77;
+        wolf.id = 1077;
+        wolf.x = 1100;
+        wolf.y = 1000;
+        // Bosses of three dungeon lists: the Thái Ất tower's first, the Lương Sơn goat and the
+        // first Vạn Kiếm boss that only the first style seeks, and a Vạn Kiếm boss of both styles.
+        std::int32_t hook = 80;
+        for (const char* boss :
+             {"Ngọc Tu La Tiêu Dịch", "Dê", "Xạ Thủ Binh Mã Dũng", "Cơ Quan Bàn Long Trụ"}) {
+            auto& o = fighter.AddObject(static_cast<std::uint32_t>(404 + 4 * (hook - 80)),
+                                        core::tcvn3::FromUtf8(boss).value());
+            o.hookId = hook;
+            o.id = 1000 + hook;
+            o.x = 1000 - 50 * (hook - 79);
+            o.y = 1000 + 30 * (hook - 79);
+            ++hook;
+        }
+        Join(fighter);
+        Join(Player("Lord", 1000, 1400));
+        Join(Player("Smod", 1500, 1000));
+        Join(Player("Guard", 600, 1000));
+        Refresh();
+        Client(1).SetHP(200);  // each holder with needs of its own
+        Client(2).SetHP(300);
+        world->Sync();
+        globals.BangCauHinh.Set(20, 4, Index(1));
+        globals.BangCauHinh.Set(20, 3, Index(2));
+        globals.BangCauHinh.Set(20, 1, Index(3));
+        for (std::size_t m = 1; m <= 3; ++m) {
+            auto& w = Record(m).Fun2ZK();
+            w.chknhanhotro9 = w.chknhanhotro11 = w.chknhanhotro12 = 1;
+            w.numhotro1 = 50;
+        }
+        auto& f = Record(0).FunctionCls();
+        f.chkAutoFight = 1;
+        f.CheckDanhQuai5 = 1;
+        Record(0).DieuKienThiTrien = 1;
+        Record(0).Fun2ZK().txtdanhquaiA1 = 140;
+        Record(0).Fun2ZK().txtdanhquaiA2 = 5;
+        Record(0).Fun2ZK().khoangcachchukey = 100;
+    }
+    // What one call at TimeAuto 0 did: the fighter's commands, the world's casts, the PVP switch.
+    Lines Trail(const std::function<void()>& call) {
+        auto lines = Once(0, 0, call);
+        for (const auto& cast : CastLog()) {
+            lines.push_back(cast);
+        }
+        lines.push_back("PVP " + N(Record(0).FunctionCls().CheckDanhQuai6));
+        return lines;
+    }
+    std::int32_t I() { return Index(0); }
+    automation::combat::AutoPKFight& Fight() { return combat->ObjAutoPKFight(); }
+    automation::support::Funchotrovuotai& Vuot() { return automations->ObjFunchotrovuotai(); }
+
+    testrandom::ScriptedRandom random;
+};
+QUORLIN_FOR_BOTH_EDITIONS(CompositeModesTest);
+
+TEST_P(CompositeModesTest, EveryModeDoesWhatItsRoutineDoes) {
+    const std::int32_t left = 9 * 65536 + 120, right = 3 * 65536 + 130, own = 5 * 65536 + 140;
+    const auto strike = [this](std::int32_t word, std::int16_t limit) {
+        std::int16_t search = 1;
+        std::int16_t hit = 0;
+        Fight().FightNPCZK(I(), W(0), P(0), "", word, 1, limit, search, hit);
+    };
+    struct Row {
+        int mode;
+        const char* routine;  // the routine and its arguments, as the mode calls it
+        std::function<void()> call;
+        bool pvp;
+    };
+    const std::int32_t admin = 2, smod = 3, baoVe = 4;  // the holders' rows, as World sets them
+    const std::vector<Row> rows = {
+        {0, "left slot", [&] { strike(left, 100); }, false},
+        {1, "right slot", [&] { strike(right, 100); }, false},
+        {2, "preset 1", [&] { Fight().FightZK(I(), W(0), P(0), "", 0, 1); }, false},
+        {3, "preset 2", [&] { Fight().FightZK(I(), W(0), P(0), "", 1, 1); }, false},
+        {4, "own skill", [&] { strike(own, 0); }, false},
+        {5, "CSyeucopk",
+         [&] {
+             Fight().buffZK(I(), W(0), P(0), 0);
+             PkNew().CSyeucopk(I(), W(0), P(0));
+         },
+         false},
+        {6, "NMKbaovechukey admin", [&] { PkNew().NMKbaovechukey(I(), W(0), P(0), admin); }, false},
+        {7, "DHC 0 0", [&] { Vuot().HoTroVuotAiDHC(I(), W(0), P(0), 0, 0); }, true},
+        {8, "DHC 1 0", [&] { Vuot().HoTroVuotAiDHC(I(), W(0), P(0), 1, 0); }, true},
+        {9, "LSB 0", [&] { Vuot().HoTroVuotAiLSB(I(), W(0), P(0), 0); }, true},
+        {10, "LSB 1", [&] { Vuot().HoTroVuotAiLSB(I(), W(0), P(0), 1); }, true},
+        {11, "VKT 0", [&] { Vuot().HoTroVuotAiVKT(I(), W(0), P(0), 0); }, true},
+        {12, "VKT 1", [&] { Vuot().HoTroVuotAiVKT(I(), W(0), P(0), 1); }, true},
+        {13, "NMKbaovechukey smod", [&] { PkNew().NMKbaovechukey(I(), W(0), P(0), smod); }, false},
+        {14, "NMKHotroVuotAi 1", [&] { Vuot().NMKHotroVuotAi(I(), W(0), P(0), 1); }, false},
+        {15, "TYVT admin 0", [&] { PkNew().TYVTquayquanhdoituong(I(), W(0), P(0), admin, 0); }, false},
+        {16, "TYVT baove 0", [&] { PkNew().TYVTquayquanhdoituong(I(), W(0), P(0), baoVe, 0); }, false},
+        {17, "TTT 0", [&] { Vuot().HoTroVuotAiTTT(I(), W(0), P(0), 0); }, true},
+        {18, "TTT 1", [&] { Vuot().HoTroVuotAiTTT(I(), W(0), P(0), 1); }, true},
+        {19, "NMKbuffhaudoanh 1", [&] { PkNew().NMKbuffhaudoanh(I(), W(0), P(0), 1); }, true},
+        {20, "NMKHotrovuotaiNew 1", [&] { PkNew().NMKHotrovuotaiNew(I(), W(0), P(0), 1); }, false},
+        {21, "Follow admin 1", [&] { PkNew().Followdoituong(I(), W(0), P(0), admin, 1); }, false},
+        {22, "Follow admin 2", [&] { PkNew().Followdoituong(I(), W(0), P(0), admin, 2); }, false},
+        {23, "Follow smod 1", [&] { PkNew().Followdoituong(I(), W(0), P(0), smod, 1); }, false},
+        {24, "Follow smod 2", [&] { PkNew().Followdoituong(I(), W(0), P(0), smod, 2); }, false},
+        {25, "nothing", [] {}, false},
+        {26, "nothing", [] {}, false},
+        {27, "nothing", [] {}, false},
+        {28, "nothing", [] {}, false},
+        {29, "CSbaovechukey admin", [&] { PkNew().CSbaovechukey(I(), W(0), P(0), admin); }, false},
+        {30, "AutoBotNgoaithanh 0", [&] { PkNew().AutoBotNgoaithanh(I(), W(0), P(0), 0); }, false},
+        {31, "nothing", [] {}, false},
+        {32, "nothing", [] {}, false},
+        {33, "AutoFarmQuaiNgoaiThanh 1", [&] { PkNew().AutoFarmQuaiNgoaiThanh(I(), W(0), P(0), 1); }, false},
+        {34, "CSHotrovuotaiNew 1", [&] { PkNew().CSHotrovuotaiNew(I(), W(0), P(0), 1); }, false},
+        {35, "NMK ZK admin 1", [&] { PkNew().NMKbaovechukeyZK(I(), W(0), P(0), admin, 1); }, false},
+        {36, "MGB ZK admin 1", [&] { PkNew().MGBbaovechukeyZK(I(), W(0), P(0), admin, 1); }, false},
+        {37, "NMK ZK admin 2", [&] { PkNew().NMKbaovechukeyZK(I(), W(0), P(0), admin, 2); }, false},
+        {38, "MGB ZK admin 2", [&] { PkNew().MGBbaovechukeyZK(I(), W(0), P(0), admin, 2); }, false},
+        {39, "MGB ZK admin 3", [&] { PkNew().MGBbaovechukeyZK(I(), W(0), P(0), admin, 3); }, false},
+        {40, "TYVT baove 1", [&] { PkNew().TYVTquayquanhdoituong(I(), W(0), P(0), baoVe, 1); }, false},
+        {41, "AutoFarmQuaiDongHai 1", [&] { PkNew().AutoFarmQuaiDongHai(I(), W(0), P(0), 1); }, false},
+    };
+    ASSERT_EQ(rows.size(), 42u);
+    std::map<std::string, Lines> byRoutine;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << r.mode << ": " << r.routine);
+        ASSERT_EQ(r.mode, &r - rows.data());
+        World();
+        ASSERT_EQ(Index(1), admin);
+        ASSERT_EQ(Index(2), smod);
+        ASSERT_EQ(Index(3), baoVe);
+        const auto expected = Trail([&] {
+            Record(0).Fun2ZK().SkillDelay = 1;  // step 2 raises it before the own buffs
+            Fight().buffZK(I(), W(0), P(0), 0);
+            r.call();
+            if (r.pvp) {
+                Record(0).FunctionCls().CheckDanhQuai6 = 1;
+            }
+        });
+        World();
+        Record(0).FunctionCls().comboAutoPK = static_cast<std::uint8_t>(r.mode);
+        EXPECT_EQ(Trail([&] { PkNew().AutoHotroPK(I(), W(0), P(0), 1); }), expected);
+        const auto [at, fresh] = byRoutine.emplace(r.routine, expected);
+        if (!fresh) {
+            EXPECT_EQ(at->second, expected) << "one routine, one trail";
+        }
+    }
+    // The world tells the routines apart: no two of them leave the same trail, but for these
+    // pairs, which the recording dispatcher's test tells apart instead.
+    const std::set<std::pair<std::string, std::string>> alike = {
+        {"DHC 0 0", "DHC 1 0"},                               // an NMK runs its dungeon support in both
+        {"TTT 0", "TTT 1"},                                   // one boss, the NMK's two presets agree
+        {"AutoBotNgoaithanh 0", "AutoFarmQuaiNgoaiThanh 1"},  // off their farm maps
+        {"Follow admin 2", "Follow smod 2"},                  // both fight the wolf first
+        {"NMK ZK admin 1", "NMKbaovechukey admin"},           // both heal the key character in sight
+    };
+    for (auto a = byRoutine.begin(); a != byRoutine.end(); ++a) {
+        for (auto b = std::next(a); b != byRoutine.end(); ++b) {
+            if (!alike.contains({a->first, b->first})) {
+                EXPECT_NE(a->second, b->second) << a->first << " and " << b->first << " look alike here";
+            }
+        }
+    }
 }
 
 }  // namespace
