@@ -186,7 +186,17 @@ void Dravik::AttachAccounts() {
         if (ListView1RowCount() < 1 || nameBox.Text().empty()) {
             return;
         }
-        AddIfAbsent(logins, nameBox.Text());
+        // The list keeps only names that come back from its file as they were added.
+        const auto name = ListEntry(nameBox.Text());
+        if (!name) {
+            ThongBao("Ten " + std::string(nameBox.Text()) + " co dau ; nen khong them vao danh sach",
+                     platform::tray::kErrorIcon);
+            return;
+        }
+        if (name->empty()) {
+            return;  // only blanks: as an empty box
+        }
+        AddIfAbsent(logins, *name);
         RebuildList("ListDangNhap", kLoginList);
     });
     on("Command43", [this, &logins] {

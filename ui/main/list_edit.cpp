@@ -2,6 +2,13 @@
 
 namespace ui::main {
 
+std::optional<core::GameText> ListEntry(std::string_view name) {
+    if (name.find(';') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return core::GameText(core::TrimBlanks(name));
+}
+
 bool AddIfAbsent(forms::ListBox& box, std::string_view name) {
     for (int i = 0; i < box.ListCount(); ++i) {
         if (box.List(i) == name) {

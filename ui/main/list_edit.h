@@ -3,6 +3,7 @@
 // string is rebuilt from them. Names compare exactly: letter case counts, nothing is trimmed.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "ui/forms/controls.h"
 
 namespace ui::main {
+
+// The name as the list's readers will give it back, blanks at its ends removed; nothing when it
+// holds the list separator ";", which would make it come back as two entries.
+std::optional<core::GameText> ListEntry(std::string_view name);
 
 // Appends `name` unless an entry equals it; true when it was appended.
 bool AddIfAbsent(forms::ListBox& box, std::string_view name);

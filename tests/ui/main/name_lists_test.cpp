@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/name_list.h"
 #include "core/tcvn3.h"
@@ -63,6 +64,24 @@ struct BoxFixture {
     ui::forms::Form& form;
     ui::forms::ListBox& box;
 };
+
+TEST(ListEdit, AnEntryIsTheNameAsTheListGivesItBackAndNeverHoldsTheSeparator) {
+    struct Case {
+        const char* typed;
+        std::optional<std::string> entry;
+    } const cases[] = {
+        {"Bob", "Bob"},        {" Bob ", "Bob"},     {"\tBob Lee\t", "Bob Lee"}, {"   ", ""},
+        {"a;b", std::nullopt}, {"a;", std::nullopt}, {";", std::nullopt},        {" ; ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto entry = ui::main::ListEntry(c.typed);
+        EXPECT_EQ(entry.has_value(), c.entry.has_value());
+        if (entry && c.entry) {
+            EXPECT_EQ(*entry, *c.entry);
+        }
+    }
+}
 
 TEST(ListEdit, AddsANameOnceByExactComparison) {
     struct Case {
@@ -272,6 +291,31 @@ TEST_F(NameLists, TheLoginListCollectsNamesAndItsStringFollowsTheBox) {
                     .Starting("tray balloon \"Luu Danh sach Dang Nhap thanh cong\" icon=1 "
                               "title=\"Dravik Zelkor Thong Bao\" ms=30000")
                     .size() == 2);
+}
+
+TEST_F(NameLists, TheAddButtonRefusesTheSeparatorAndTrimsAsTheLoadWillInBothEditions) {
+    InBothEditions(1, [&] {
+        Type("TextTenNhanVat2", "a;b");
+        Click("Command42");
+        EXPECT_TRUE(Shown("ListDangNhap").empty());
+        EXPECT_EQ(G().DanhSachDangNhap, "");
+        EXPECT_EQ(Balloons(),
+                  std::vector<std::string>{"tray balloon \"Ten a;b co dau ; nen khong them vao danh "
+                                           "sach\" icon=3 title=\"Dravik Zelkor Thong Bao\" ms=30000"});
+        Type("TextTenNhanVat2", " Bob ");
+        Click("Command42");
+        Type("TextTenNhanVat2", "Bob");
+        Click("Command42");
+        Type("TextTenNhanVat2", "  ");
+        Click("Command42");
+        EXPECT_EQ(Shown("ListDangNhap"), Strings{"Bob"}) << "added once, trimmed; blanks add nothing";
+        // What was added is what comes back from the file.
+        Click("Command39");
+        Click("Command38");
+        EXPECT_EQ(Shown("ListDangNhap"), Strings{"Bob"});
+        EXPECT_EQ(G().DanhSachDangNhap, "Bob");
+        std::filesystem::remove(FileOf("Save/ListDangNhap.item"));  // the next edition starts without it
+    });
 }
 
 TEST_F(NameLists, LoadingTheLoginListShowsTheFileOrKeepsBoxAndStringTogether) {
