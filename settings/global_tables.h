@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -85,6 +86,10 @@ struct GlobalSettings {
     core::GameText DanhSachDangNhap;
     core::GameText DanhSachItemSD;
     core::GameText DanhSachVutDo;
+    // The lines past the load bound of each list file loaded, by its path in lower case (the file
+    // system ignores letter case); the next save of that file writes them after the list, so a
+    // save never drops what the load did not read.
+    std::map<std::string, std::string> DanhSachUnread;
 
     // Farm timing in ms; the farm and three-faction routines put their own values in place of 0.
     std::int32_t ThoiGianDiLai = 0;

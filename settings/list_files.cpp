@@ -20,19 +20,73 @@ std::string DanhSachFileText(std::string_view list) {
     return text;
 }
 
-bool SaveDanhSach(platform::FileStore& files, std::string_view path, std::string_view list) {
-    return files.WriteFile(path, DanhSachFileText(list));
+namespace {
+
+// The key of a list file among the unread lines: its path in lower case.
+std::string UnreadKey(std::string_view path) {
+    std::string key(path);
+    for (auto& c : key) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return key;
 }
 
-bool LoadDanhSach(platform::FileStore& files, std::string_view path, core::GameText& list) {
+// The bytes after the last of `lines`, its line end included: what the load did not read.
+std::string_view AfterLines(std::string_view text, const std::vector<std::string_view>& lines) {
+    if (lines.empty()) {
+        return text;
+    }
+    auto end = static_cast<std::size_t>(lines.back().data() + lines.back().size() - text.data());
+    if (end < text.size() && text[end] == '\r') {
+        ++end;
+        if (end < text.size() && text[end] == '\n') {
+            ++end;
+        }
+    } else if (end < text.size() && text[end] == '\n') {
+        ++end;
+    }
+    return text.substr(end);
+}
+
+}  // namespace
+
+bool SaveDanhSach(platform::FileStore& files,
+                  std::string_view path,
+                  std::string_view list,
+                  const UnreadLines* unread) {
+    std::string text = DanhSachFileText(list);
+    if (unread != nullptr) {
+        if (const auto it = unread->find(UnreadKey(path)); it != unread->end()) {
+            text += it->second;
+        }
+    }
+    return files.WriteFile(path, text);
+}
+
+std::optional<DanhSachLoad> LoadDanhSach(platform::FileStore& files,
+                                         std::string_view path,
+                                         core::GameText& list,
+                                         UnreadLines* unread) {
     const auto text = files.ReadFile(path);
     if (!text) {
-        return false;
+        return std::nullopt;
     }
     const auto lines = SplitLines(*text, kDanhSachLoadLimit);
     const std::vector<core::GameText> entries(lines.begin(), lines.end());
     list = core::JoinNameList(entries);
-    return true;
+    const auto rest = lines.size() < kDanhSachLoadLimit ? std::string_view() : AfterLines(*text, lines);
+    DanhSachLoad load{.entries = core::SplitNameList(list).size(),
+                      .unreadLines = SplitLines(rest, rest.size()).size()};
+    if (unread != nullptr) {
+        if (rest.empty()) {
+            unread->erase(UnreadKey(path));
+        } else {
+            (*unread)[UnreadKey(path)] = std::string(rest);
+        }
+    }
+    return load;
 }
 
 namespace {
@@ -83,26 +137,28 @@ bool SaveDanhSachQuai(platform::FileStore& files,
                       std::string_view name,
                       std::uint8_t kind) {
     const auto slot = QuaiSlot(globals, characterList, name, kind, false);
-    return slot && SaveDanhSach(files, slot->first, *slot->second);
+    return slot && SaveDanhSach(files, slot->first, *slot->second, &globals.DanhSachUnread);
 }
 
 bool SaveDanhSachItem(platform::FileStore& files, const GlobalSettings& globals, std::uint8_t kind) {
     const auto slot = ItemSlot(globals, kind, false);
-    return slot && SaveDanhSach(files, slot->first, *slot->second);
+    return slot && SaveDanhSach(files, slot->first, *slot->second, &globals.DanhSachUnread);
 }
 
-bool LoadDanhSachQuai(platform::FileStore& files,
-                      GlobalSettings& globals,
-                      core::GameText& characterList,
-                      std::string_view name,
-                      std::uint8_t kind) {
+std::optional<DanhSachLoad> LoadDanhSachQuai(platform::FileStore& files,
+                                             GlobalSettings& globals,
+                                             core::GameText& characterList,
+                                             std::string_view name,
+                                             std::uint8_t kind) {
     const auto slot = QuaiSlot(globals, characterList, name, kind, true);
-    return slot && LoadDanhSach(files, slot->first, *slot->second);
+    return slot ? LoadDanhSach(files, slot->first, *slot->second, &globals.DanhSachUnread) : std::nullopt;
 }
 
-bool LoadDanhSachItem(platform::FileStore& files, GlobalSettings& globals, std::uint8_t kind) {
+std::optional<DanhSachLoad> LoadDanhSachItem(platform::FileStore& files,
+                                             GlobalSettings& globals,
+                                             std::uint8_t kind) {
     const auto slot = ItemSlot(globals, kind, true);
-    return slot && LoadDanhSach(files, slot->first, *slot->second);
+    return slot ? LoadDanhSach(files, slot->first, *slot->second, &globals.DanhSachUnread) : std::nullopt;
 }
 
 void CapNhatDanhSach(GlobalSettings& globals,

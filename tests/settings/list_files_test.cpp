@@ -85,6 +85,81 @@ TEST(ListFiles, LoadTakesAtMost274Lines) {
     EXPECT_EQ(entries.back(), "n274");
 }
 
+// Lines "n1" .. "nCount", each ended by CR LF except, when `lastEnded` is false, the last one.
+std::string NumberedLines(int count, bool lastEnded = true) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        text += "n" + std::to_string(i);
+        if (i < count || lastEnded) {
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
+TEST(ListFiles, ALongFileSaysWhatTheLoadKeptAndItsSaveKeepsTheLinesNotRead) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t entries;
+        std::size_t unread;
+        std::string saved;  // the file after a save of the list as loaded
+    };
+    const Case cases[] = {
+        {"273 lines", NumberedLines(273), 273, 0, NumberedLines(273)},
+        {"274 lines", NumberedLines(274), 274, 0, NumberedLines(274)},
+        {"275 lines", NumberedLines(275), 274, 1, NumberedLines(275)},
+        {"276 lines, the last without its end", NumberedLines(276, false), 274, 2, NumberedLines(276, false)},
+        {"300 lines, the first empty", "\r\n" + NumberedLines(299), 273, 26, NumberedLines(299)},
+        {"LF line ends", "a\nb\n" + std::string(272, '\n') + "tail 1\ntail 2\n", 2, 2,
+         "a\r\nb\r\ntail 1\ntail 2\n"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ProgramFolder folder;
+        WriteBytes(folder.root / "Save" / "ListDangNhap.item", k.bytes);
+        GlobalSettings g;
+        const auto load = LoadDanhSachItem(folder.files, g, 1);
+        ASSERT_TRUE(load.has_value());
+        EXPECT_EQ(load->entries, k.entries);
+        EXPECT_EQ(load->unreadLines, k.unread);
+        EXPECT_EQ(core::SplitNameList(g.DanhSachDangNhap).size(), k.entries);
+        ASSERT_TRUE(SaveDanhSachItem(folder.files, g, 1));
+        EXPECT_EQ(ReadBytes(folder.root / "Save" / "ListDangNhap.item"), k.saved);
+    }
+}
+
+TEST(ListFiles, TheLinesNotReadFollowTheEditedListAndLeaveWithAShorterFile) {
+    ProgramFolder folder;
+    const auto file = folder.root / "Save" / "ListDangNhap.item";
+    WriteBytes(file, NumberedLines(276));
+    GlobalSettings g;
+    ASSERT_TRUE(LoadDanhSachItem(folder.files, g, 1));
+    g.DanhSachDangNhap = "Only ;New";
+    ASSERT_TRUE(SaveDanhSachItem(folder.files, g, 1));
+    EXPECT_EQ(ReadBytes(file), "Only\r\nNew\r\nn275\r\nn276\r\n");
+    ASSERT_TRUE(SaveDanhSachItem(folder.files, g, 1));
+    EXPECT_EQ(ReadBytes(file), "Only\r\nNew\r\nn275\r\nn276\r\n") << "kept again, not twice";
+
+    // Another file's lines stay with that file; the discard list's two spellings are one file.
+    g.DanhSachItemSD = "Use";
+    ASSERT_TRUE(SaveDanhSachItem(folder.files, g, 2));
+    EXPECT_EQ(ReadBytes(folder.root / "Save" / "ItemSD.item"), "Use\r\n");
+    WriteBytes(folder.root / "Save" / "ItemVutDo.item", NumberedLines(275));
+    ASSERT_TRUE(LoadDanhSachItem(folder.files, g, 3));
+    g.DanhSachVutDo = "Rac";
+    ASSERT_TRUE(SaveDanhSachItem(folder.files, g, 3));
+    EXPECT_EQ(ReadBytes(folder.root / "Save" / "ItemVutDo.item"), "Rac\r\nn275\r\n");
+
+    // Loaded again from a file within the bound, nothing is left to keep.
+    WriteBytes(file, "A\r\nB\r\n");
+    const auto load = LoadDanhSachItem(folder.files, g, 1);
+    ASSERT_TRUE(load.has_value());
+    EXPECT_EQ(load->unreadLines, 0u);
+    ASSERT_TRUE(SaveDanhSachItem(folder.files, g, 1));
+    EXPECT_EQ(ReadBytes(file), "A\r\nB\r\n");
+}
+
 TEST(ListFiles, MissingFileOrUnknownKindKeepsTheList) {
     ProgramFolder folder;
     GlobalSettings g;

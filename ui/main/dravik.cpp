@@ -166,14 +166,18 @@ void Dravik::Form_Load() {
     }
     // 14. The saved login list, then the common monster list.
     if (p.files != nullptr) {
-        if (settings::LoadDanhSachItem(*p.files, m_ctx.globals, 1)) {
+        const auto logins = settings::LoadDanhSachItem(*p.files, m_ctx.globals, 1);
+        if (logins) {
             m_form.Get<forms::ListBox>("ListDangNhap").Clear();
             FillListBox("ListDangNhap", m_ctx.globals.DanhSachDangNhap);
         }
         core::GameText unused;
         m_form.Get<forms::ListBox>("ListDSchonloc2").Clear();
-        settings::LoadDanhSachQuai(*p.files, m_ctx.globals, unused, "", 1);
+        const auto common = settings::LoadDanhSachQuai(*p.files, m_ctx.globals, unused, "", 1);
         FillListBox("ListDSchonloc2", m_ctx.globals.DanhSachQuaiChung);
+        // A list longer than the load reads says how much of it was kept.
+        TellUnread("Dang Nhap", logins);
+        TellUnread("quai chung", common);
     }
     // 15. The caption the system shows.
     m_form.SetCaption(kWindowCaption);

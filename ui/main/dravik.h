@@ -10,6 +10,7 @@
 
 #include "roster/main_window.h"
 #include "roster/so2game_list.h"
+#include "settings/list_files.h"
 #include "ui/forms/form.h"
 #include "ui/main/sys_tray.h"
 
@@ -148,6 +149,9 @@ class Dravik final : public roster::MainWindowServices {
     void RebuildList(std::string_view box, std::uint8_t kind);
     // Loads and stores accounts and lists, each followed by its balloon.
     void LoadAccount(std::string_view name);
+    // Says how much of a list file a load kept when the file was longer than the load reads; false,
+    // saying nothing, otherwise.
+    bool TellUnread(std::string_view list, const std::optional<settings::DanhSachLoad>& load);
     void LoadLoginList();
     void LoadMonsterList(std::uint8_t kind);
     void SaveMonsterList(std::uint8_t kind);

@@ -90,16 +90,27 @@ void Dravik::LoadAccount(std::string_view name) {
     }
 }
 
+bool Dravik::TellUnread(std::string_view list, const std::optional<settings::DanhSachLoad>& load) {
+    if (!load || load->unreadLines == 0) {
+        return false;
+    }
+    ThongBao("Danh sach " + std::string(list) + " qua dai: chi nap " + std::to_string(load->entries) +
+             " ten, " + std::to_string(load->unreadLines) + " dong sau duoc giu nguyen khi Luu");
+    return true;
+}
+
 void Dravik::LoadLoginList() {
     if (ListView1RowCount() < 1) {
         return;
     }
     auto* files = m_ctx.platform.files;
-    const bool read = files != nullptr && settings::LoadDanhSachItem(*files, m_ctx.globals, 1);
+    const auto load = files != nullptr ? settings::LoadDanhSachItem(*files, m_ctx.globals, 1) : std::nullopt;
     // With no file the box shows the list string as it stands, so box and string never disagree.
     m_form.Get<forms::ListBox>("ListDangNhap").Clear();
     FillListBox("ListDangNhap", m_ctx.globals.DanhSachDangNhap);
-    ThongBao(read ? "Load Danh sach Item thanh cong" : "Khong tim thay Danh sach Dang Nhap");
+    if (!TellUnread("Dang Nhap", load)) {
+        ThongBao(load ? "Load Danh sach Item thanh cong" : "Khong tim thay Danh sach Dang Nhap");
+    }
 }
 
 void Dravik::LoadMonsterList(std::uint8_t kind) {
@@ -109,16 +120,18 @@ void Dravik::LoadMonsterList(std::uint8_t kind) {
     }
     const bool own = kind == kOwnList;
     auto* files = m_ctx.platform.files;
-    const bool read =
-        files != nullptr && settings::LoadDanhSachQuai(*files, m_ctx.globals, c->DanhSachQuai, c->NampPlr,
-                                                       own ? kOwnFile : kCommonFile);
-    if (own && read) {
+    const auto load = files != nullptr ? settings::LoadDanhSachQuai(*files, m_ctx.globals, c->DanhSachQuai,
+                                                                    c->NampPlr, own ? kOwnFile : kCommonFile)
+                                       : std::nullopt;
+    if (own && load) {
         c->DanhSachQuaiUnsaved = false;
     }
     m_form.Get<forms::ListBox>(BoxOf(kind)).Clear();
     FillListBox(BoxOf(kind), own ? c->DanhSachQuai : m_ctx.globals.DanhSachQuaiChung);
-    ThongBao(read ? std::string("Load Danh sach quai thanh cong")
-                  : "Khong tim thay Danh sach quai " + std::string(own ? c->NampPlr : "chung"));
+    const std::string list = "quai " + std::string(own ? c->NampPlr : "chung");
+    if (!TellUnread(list, load)) {
+        ThongBao(load ? std::string("Load Danh sach quai thanh cong") : "Khong tim thay Danh sach " + list);
+    }
 }
 
 void Dravik::SaveMonsterList(std::uint8_t kind) {

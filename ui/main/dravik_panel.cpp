@@ -170,7 +170,8 @@ void Dravik::ShowSelectedCharacter() {
     // The character's own monster list: from its file, unless the user has edits not yet saved.
     auto* files = m_ctx.platform.files;
     if (files != nullptr && !c->DanhSachQuaiUnsaved) {
-        settings::LoadDanhSachQuai(*files, m_ctx.globals, c->DanhSachQuai, c->NampPlr, 2);
+        TellUnread("quai " + std::string(c->NampPlr),
+                   settings::LoadDanhSachQuai(*files, m_ctx.globals, c->DanhSachQuai, c->NampPlr, 2));
     }
     m_form.Get<forms::ListBox>("ListDSchonloc1").Clear();
     FillListBox("ListDSchonloc1", c->DanhSachQuai);

@@ -318,6 +318,52 @@ TEST_F(NameLists, TheAddButtonRefusesTheSeparatorAndTrimsAsTheLoadWillInBothEdit
     });
 }
 
+TEST_F(NameLists, ALongLoginListSaysWhatItKeptAndItsSaveKeepsEveryLineInBothEditions) {
+    std::string text;
+    for (int i = 1; i <= 276; ++i) {
+        text += "Name" + std::to_string(i) + "\r\n";
+    }
+    std::filesystem::create_directories(FileOf("Save"));
+    settings::testing::WriteBytes(FileOf("Save/ListDangNhap.item"), text);
+    const std::string notice =
+        "Danh sach Dang Nhap qua dai: chi nap 274 ten, 2 dong sau duoc giu nguyen khi Luu";
+    InBothEditions(1, [&] {
+        EXPECT_EQ(BalloonTexts(), Strings{notice}) << "the start-up load says it too";
+        EXPECT_EQ(Shown("ListDangNhap").size(), 274u);
+        EXPECT_EQ(Shown("ListDangNhap").back(), "Name274");
+        Click("Command38");
+        EXPECT_EQ(BalloonTexts().back(), notice);
+        Click("Command39");
+        EXPECT_EQ(BalloonTexts().back(), "Luu Danh sach Dang Nhap thanh cong");
+        EXPECT_EQ(Read("Save/ListDangNhap.item"), text) << "nothing the load left unread is lost";
+    });
+}
+
+TEST_F(NameLists, ALongMonsterListSaysWhatItKept) {
+    std::string text;
+    for (int i = 1; i <= 280; ++i) {
+        text += "Quai" + std::to_string(i) + "\r\n";
+    }
+    Start(1);
+    Select(1);
+    settings::testing::WriteBytes(FileOf("Save/ListQuaiChung.item"), text);
+    settings::testing::WriteBytes(FileOf("Save/Settings/Alpha-Danhsachquai.item"), text);
+    Click("Command50");
+    EXPECT_EQ(BalloonTexts().back(),
+              "Danh sach quai chung qua dai: chi nap 274 ten, 6 dong sau duoc giu nguyen khi Luu");
+    Click("Command29");
+    EXPECT_EQ(BalloonTexts().back(),
+              "Danh sach quai Alpha qua dai: chi nap 274 ten, 6 dong sau duoc giu nguyen khi Luu");
+    Click("Command51");
+    Click("Command30");
+    EXPECT_EQ(Read("Save/ListQuaiChung.item"), text);
+    EXPECT_EQ(Read("Save/Settings/Alpha-Danhsachquai.item"), text);
+    // A row click loads the own list too, and says so.
+    ClickRow(1);
+    EXPECT_EQ(BalloonTexts().back(),
+              "Danh sach quai Alpha qua dai: chi nap 274 ten, 6 dong sau duoc giu nguyen khi Luu");
+}
+
 TEST_F(NameLists, LoadingTheLoginListShowsTheFileOrKeepsBoxAndStringTogether) {
     Start(1);
     G().DanhSachDangNhap = "Old ;";
