@@ -7,6 +7,7 @@
 #include "settings/save_paths.h"
 #include "settings/settings_files.h"
 #include "ui/dialogs/desc_styles.h"
+#include "ui/main/mdul_main.h"
 
 namespace ui::dialogs {
 
@@ -357,6 +358,8 @@ void CauHinhAuto::Form_Load() {
     form.On("Command7", forms::Event::Click, [this](const forms::EventArgs&) { Command7_Click(); });
     form.On("UniButton2", forms::Event::Click, [this](const forms::EventArgs&) { UniButton2_Click(); });
     form.On("Unibutton5", forms::Event::Click, [this](const forms::EventArgs&) { Unibutton5_Click(); });
+    form.Get<forms::Picture>("Image1").SetPicture(main::HidePicture());
+    form.Get<forms::Picture>("CloseMark").SetPicture(main::CloseMarkPicture());
     form.On("Image1", forms::Event::Click, [this](const forms::EventArgs&) { Image1_Click(); });
     form.On("CloseMark", forms::Event::Click, [this](const forms::EventArgs&) { Image1_Click(); });
 }

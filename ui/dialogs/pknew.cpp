@@ -13,6 +13,7 @@
 #include "ui/dialogs/number_text.h"
 #include "ui/dialogs/pknew_bindings.h"
 #include "ui/main/luu_cau_hinh.h"
+#include "ui/main/mdul_main.h"
 
 namespace ui::dialogs {
 
@@ -34,7 +35,8 @@ constexpr ControlDesc kFixed[] = {
     {.name = "SSTab1",
      .kind = Kind::TabControl,
      .caption = "Tab 0|Tab 1|Nhan HoTro",
-     .rect = {120, 240, 9375, 7335}},
+     .rect = {120, 240, 9375, 7335},
+     .style = {.bold = true}},
     {.name = "Command2", .kind = Kind::Button, .caption = "Load", .rect = {1680, 7680, 1455, 375}},
     {.name = "Command3", .kind = Kind::Button, .caption = "Save", .rect = {3480, 7680, 1455, 375}},
     {.name = "Command4", .kind = Kind::Button, .caption = "Make All", .rect = {5160, 7680, 1335, 375}},
@@ -425,6 +427,7 @@ void PKNEW::Form_Load() {
     forms::Form& form = m_ctx.host.CreateForm(PKNEWDesc());
     m_form = &form;
     form.On("Command3", forms::Event::Click, [this](const forms::EventArgs&) { Command3_Click(); });
+    form.Get<forms::Picture>("Image10").SetPicture(main::HidePicture());
     form.On("Image10", forms::Event::Click, [this](const forms::EventArgs&) { Image10_Click(); });
     form.On("ComboTypePK", forms::Event::Click, [this](const forms::EventArgs&) { ComboTypePK_Click(); });
     BindHandlers(form);

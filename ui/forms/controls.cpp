@@ -21,7 +21,18 @@ Control::Control(Form& form, const ControlDesc& desc)
       m_enabled(desc.style.enabled),
       m_visible(desc.style.visible),
       m_toolTip(desc.style.toolTip),
-      m_dragsForm(desc.style.dragsForm) {}
+      m_dragsForm(desc.style.dragsForm),
+      m_fontFace(desc.style.fontFace),
+      m_bold(desc.style.bold) {}
+
+Font Control::GetFont() const {
+    Font font = m_form.GetFont();
+    if (!m_fontFace.empty()) {
+        font.face = m_fontFace;
+    }
+    font.bold = font.bold || m_bold;
+    return font;
+}
 
 void Control::SetToolTipText(std::string_view text) {
     if (m_toolTip != text) {

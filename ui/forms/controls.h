@@ -49,6 +49,8 @@ class Control {
     const core::GameText& ToolTipText() const { return m_toolTip; }
     void SetToolTipText(std::string_view text);
     bool DragsForm() const { return m_dragsForm; }
+    // The declared font: the form's, in the control's own face and weight where it names them.
+    Font GetFont() const;
 
     const Rect& Place() const { return m_rect; }
     int Left() const { return m_rect.left; }
@@ -89,6 +91,8 @@ class Control {
     bool m_visible;
     core::GameText m_toolTip;
     bool m_dragsForm;
+    std::string m_fontFace;
+    bool m_bold;
 };
 
 // A timer: raises Timer every Interval ms while Enabled and its form is loaded. Changing either

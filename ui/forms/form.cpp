@@ -11,7 +11,9 @@ Form::Form(FormHost& host, const FormDesc& desc)
       m_caption(desc.caption),
       m_rect(desc.rect),
       m_popup(desc.popup),
-      m_clientArea(desc.clientArea) {
+      m_clientArea(desc.clientArea),
+      m_fontFace(desc.font.face),
+      m_font(desc.font) {
     for (const ControlDesc& c : desc.controls) {
         if (c.name.empty() || m_byName.contains(c.name)) {
             m_host.RecordFault(m_name, c.name, "duplicate or empty control name");

@@ -48,6 +48,8 @@ class Form {
     bool Popup() const { return m_popup; }
     // The described size is the client area's (until a realiser reports the outer size).
     bool ClientArea() const { return m_clientArea; }
+    // The declared font of the form's own texts, and of its controls unless they name another face.
+    Font GetFont() const { return {m_fontFace, m_font.centipoints, m_font.bold}; }
 
     const core::GameText& Caption() const { return m_caption; }
     void SetCaption(std::string_view caption);
@@ -165,6 +167,8 @@ class Form {
     Rect m_rect;
     bool m_popup;
     bool m_clientArea;
+    std::string m_fontFace;
+    Font m_font;
     bool m_visible = false;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::map<std::string, Control*, std::less<>> m_byName;

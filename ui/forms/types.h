@@ -81,6 +81,18 @@ using Handler = std::function<void(const EventArgs&)>;
 
 enum class ComboStyle { DropDownCombo, DropDownList };
 
+// The face the forms' texts are declared in (the game's interface font), and the size of every form.
+inline constexpr std::string_view kInterfaceFace = "VK Sans Serif";
+inline constexpr int kInterfaceCentipoints = 825;  // 8.25 pt
+
+// A font as a form or control declares it: face, size in hundredths of a point, weight.
+struct Font {
+    std::string_view face = kInterfaceFace;
+    int centipoints = kInterfaceCentipoints;
+    bool bold = false;
+    bool operator==(const Font&) const = default;
+};
+
 // Design-time properties beyond name, kind, caption and place. Only the fields of the kind count.
 struct Style {
     bool visible = true;
@@ -88,17 +100,19 @@ struct Style {
     char passwordChar = 0;   // text box: shown in place of each character when not 0
     bool multiLine = false;  // text box
     ComboStyle combo = ComboStyle::DropDownCombo;
-    bool multiSelect = false;  // list box
-    bool checkBoxes = false;   // list view: a check box in front of each row
-    int interval = 0;          // timer, ms; 0 keeps it stopped
-    int min = 0;               // scroll bar, slider
-    int max = 100;             // scroll bar, slider
-    int smallChange = 1;       // scroll bar
-    int largeChange = 10;      // scroll bar
-    bool checked = false;      // menu item
-    int tab = -1;              // the page of the parent tab control this control sits on
-    std::string_view toolTip;  // shown while the mouse rests on the control
-    bool dragsForm = false;    // label or picture: dragging it moves its form (a frameless form's title)
+    bool multiSelect = false;   // list box
+    bool checkBoxes = false;    // list view: a check box in front of each row
+    int interval = 0;           // timer, ms; 0 keeps it stopped
+    int min = 0;                // scroll bar, slider
+    int max = 100;              // scroll bar, slider
+    int smallChange = 1;        // scroll bar
+    int largeChange = 10;       // scroll bar
+    bool checked = false;       // menu item
+    int tab = -1;               // the page of the parent tab control this control sits on
+    std::string_view toolTip;   // shown while the mouse rests on the control
+    bool dragsForm = false;     // label or picture: dragging it moves its form (a frameless form's title)
+    std::string_view fontFace;  // "" draws in the form's face
+    bool bold = false;
 };
 
 // One row of a form's description table. `parent` is the container ("" for the form itself); a
@@ -123,6 +137,7 @@ struct FormDesc {
     std::span<const ControlDesc> controls;
     bool popup = false;
     bool clientArea = false;
+    Font font;  // every control's face and size unless the control names its own face
 };
 
 // What changed in a control, for the realiser; `index` and `sub` locate items, rows and cells.

@@ -42,7 +42,8 @@ const Column kColumns[kListView1Columns] = {
     {"So O Trong", 340},
     {"Phong Hieu Bang Hoi", 340},
 };
-const Column kFunctionColumns[] = {{"Ten Hoat Dong", 3600}, {"Nhân vật"_vn, 700}, {"Sinh lực"_vn, 600}};
+// Wide enough for each header in the interface font; together inside the list's 5000 twips.
+const Column kFunctionColumns[] = {{"Ten Hoat Dong", 3000}, {"Nhân vật"_vn, 900}, {"Sinh lực"_vn, 810}};
 
 constexpr int kAutoRaoTab = 2;
 

@@ -1,5 +1,6 @@
 #include "ui/main/mdul_main.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -15,17 +16,24 @@ constexpr std::array<std::string_view, kToolbarButtons> kButtonNames = {
 };
 
 constexpr std::uint32_t kPaper = 0xFFECECECu;
+constexpr int kCloseShape = 9;
 
-// A square picture: a coloured disc with a light mark chosen by `shape`.
-forms::Image Pictogram(int size, std::uint32_t color, int shape) {
-    forms::Image image{size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size * size), kPaper)};
-    const int c = size / 2;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const int dx = x - c;
-            const int dy = y - c;
-            auto& px = image.pixels[static_cast<std::size_t>(y * size + x)];
-            if (dx * dx + dy * dy < (c - 1) * (c - 1)) {
+// A picture of `width` x `height`: a coloured disc (stretched to a rounded bar when the picture is
+// wider than tall) with a light mark chosen by `shape`.
+forms::Image Pictogram(int width, int height, std::uint32_t color, int shape) {
+    forms::Image image{width, height,
+                       std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), kPaper)};
+    const int cx = width / 2;
+    const int cy = height / 2;
+    const int c = std::min(cx, cy);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int dx = x - cx;
+            const int dy = y - cy;
+            auto& px = image.pixels[static_cast<std::size_t>(y * width + x)];
+            const int ex = std::max(0, std::abs(dx) - (cx - c));
+            const int ey = std::max(0, std::abs(dy) - (cy - c));
+            if (ex * ex + ey * ey < (c - 1) * (c - 1)) {
                 px = color;
             }
             bool mark = false;
@@ -54,6 +62,10 @@ forms::Image Pictogram(int size, std::uint32_t color, int shape) {
                     break;
                 case 7:  // cross
                     mark = (std::abs(dx) < 2 && std::abs(dy) < r) || (std::abs(dy) < 2 && std::abs(dx) < r);
+                    break;
+                case kCloseShape:  // the diagonal cross of a close box
+                    mark = std::abs(std::abs(dx) - std::abs(dy)) < 2 && std::abs(dx) < r + 1 &&
+                           std::abs(dy) < r + 1;
                     break;
                 default:  // square
                     mark = std::abs(dx) < r - 1 && std::abs(dy) < r - 1 &&
@@ -165,14 +177,22 @@ forms::Image ToolbarPicture(int index) {
                                                                0xFF3F9F4Fu, 0xFFBF7F1Fu, 0xFF7F5FAFu,
                                                                0xFF5F7F8Fu, 0xFF1F8FAFu, 0xFFBF2F2Fu};
     const int i = index >= 0 && index < kToolbarButtons ? index : 0;
-    return Pictogram(24, kColors[i], i);
+    return Pictogram(24, 24, kColors[i], i);
 }
 
 forms::Image TabPicture(int tab) {
     static constexpr std::uint32_t kColors[4] = {0xFF2F6FBFu, 0xFF3F9F4Fu, 0xFFBF2F2Fu, 0xFF7F5FAFu};
     static constexpr int kShapes[4] = {5, 2, 6, 7};
     const int t = tab >= 0 && tab < 4 ? tab : 0;
-    return Pictogram(16, kColors[t], kShapes[t]);
+    return Pictogram(16, 16, kColors[t], kShapes[t]);
+}
+
+forms::Image HidePicture() {
+    return Pictogram(52, 31, 0xFF5F7F8Fu, kCloseShape);
+}
+
+forms::Image CloseMarkPicture() {
+    return Pictogram(16, 16, 0xFFBF2F2Fu, kCloseShape);
 }
 
 }  // namespace ui::main

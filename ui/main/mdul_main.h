@@ -53,5 +53,8 @@ void KhoiTaoGiaoDien(forms::Form& dravik);
 // The nine toolbar pictures and four tab pictures of the main window, drawn here (no files).
 forms::Image ToolbarPicture(int index);
 forms::Image TabPicture(int tab);
+// The 52 x 31 picture of a button that hides its dialog, and the 16 x 16 close mark of a title band.
+forms::Image HidePicture();
+forms::Image CloseMarkPicture();
 
 }  // namespace ui::main

@@ -185,6 +185,18 @@ TEST_F(AutoDialog, FirstOpeningShowsTheStartSwitches) {
     EXPECT_EQ(form.Height(), 6645);
     EXPECT_EQ(core::tcvn3::ToUtf8(form.Get<ui::forms::Control>("Frame1").Caption()),
               "Hiển thị thông tin trên listview nhân  vật chính");
+    // The hide picture of its designed 52 x 31 pixels, and the title band's close mark.
+    const struct {
+        const char* picture;
+        int width;
+        int height;
+    } pictures[] = {{"Image1", 52, 31}, {"CloseMark", 16, 16}};
+    for (const auto& p : pictures) {
+        const auto& image = form.Get<ui::forms::Picture>(p.picture).GetPicture();
+        EXPECT_EQ(image.width, p.width) << p.picture;
+        EXPECT_EQ(image.height, p.height) << p.picture;
+        EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(p.width * p.height)) << p.picture;
+    }
 }
 
 TEST_F(AutoDialog, SwitchHidesAndShowsWithTheControlsAsTheUserLeftThem) {

@@ -318,8 +318,11 @@ TEST_F(SkillCapture, TheTenPicturesShowOneSixteenPixelImage) {
         const auto& image = form->Get<ui::forms::Picture>(p.picture).GetPicture();
         EXPECT_EQ(image.pixels, first.pixels) << p.picture;
     }
-    EXPECT_TRUE(form->Get<ui::forms::Picture>("Image10").GetPicture().pixels.empty())
-        << "not a capture picture";
+    // The hide button has a picture of its own, of the designed 52 x 31 pixels.
+    const auto& hide = form->Get<ui::forms::Picture>("Image10").GetPicture();
+    EXPECT_EQ(hide.width, 52);
+    EXPECT_EQ(hide.height, 31);
+    EXPECT_EQ(hide.pixels.size(), 52u * 31u);
 }
 
 TEST_F(SkillCapture, ReadsTheSlotAsItIsAtTheClick) {

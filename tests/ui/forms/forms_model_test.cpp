@@ -577,3 +577,49 @@ TEST(FormTable, DuplicateNamesAndLateContainersAreFaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The declared font travels with the model: the form's face and size, a control's own face or
+// weight where its row names one, and the interface face at 8.25 pt where the form names none.
+TEST(FormsFont, ControlsTakeTheFormsFontUnlessTheyNameTheirOwn) {
+    const ControlDesc controls[] = {
+        {.name = "Plain", .kind = Kind::Label},
+        {.name = "Own", .kind = Kind::Label, .style = {.fontFace = "Tahoma"}},
+        {.name = "Bold", .kind = Kind::TabControl, .style = {.bold = true}},
+    };
+    const FormDesc declared{.name = "Declared",
+                            .caption = "",
+                            .rect = {},
+                            .controls = controls,
+                            .font = {.face = "MS Sans Serif", .centipoints = 1000}};
+    const FormDesc undeclared{.name = "Undeclared", .caption = "", .rect = {}, .controls = controls};
+    FormHost host(nullptr);
+    struct Case {
+        const FormDesc* form;
+        std::string_view control;
+        std::string_view face;
+        int centipoints;
+        bool bold;
+    };
+    const Case cases[] = {
+        {&declared, "Plain", "MS Sans Serif", 1000, false},
+        {&declared, "Own", "Tahoma", 1000, false},
+        {&declared, "Bold", "MS Sans Serif", 1000, true},
+        {&undeclared, "Plain", "VK Sans Serif", 825, false},
+        {&undeclared, "Own", "Tahoma", 825, false},
+        {&undeclared, "Bold", "VK Sans Serif", 825, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form->name) + "." + std::string(c.control));
+        Form& form = host.CreateForm(*c.form);
+        const Font font = form.Get<Control>(c.control).GetFont();
+        EXPECT_EQ(font.face, c.face);
+        EXPECT_EQ(font.centipoints, c.centipoints);
+        EXPECT_EQ(font.bold, c.bold);
+    }
+    EXPECT_EQ(host.FindForm("Undeclared")->GetFont(), (Font{"VK Sans Serif", 825, false}));
+    EXPECT_TRUE(host.Faults().empty());
+}
+
+}  // namespace

@@ -17,10 +17,9 @@
 #include "core/tcvn3.h"
 #include "platform/win32/win32_platform.h"
 #include "settings/save_paths.h"
-#include "tests/win32/common/child_process.h"
-#include "tests/win32/common/pump.h"
+#include "tests/win32/common/realised_program.h"
+#include "tests/win32/common/screen_picture.h"
 #include "ui/dialogs/cau_hinh_auto.h"
-#include "ui/dialogs/fight_modes.h"
 #include "ui/dialogs/pknew.h"
 #include "ui/forms/win32/realiser.h"
 
@@ -32,16 +31,13 @@
 
 namespace {
 
+using testsupport::H;
 using testsupport::Pump;
 using testsupport::PumpUntil;
 
 const char* g_simclient = nullptr;
 
 constexpr std::string_view kName = "Kiem Khach";  // as fighter_2020.scn names the character
-
-HWND H(platform::WindowId id) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id.value));
-}
 
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageW(hwnd, message, wParam, lParam);
@@ -70,57 +66,17 @@ class BalloonRecorder final : public ui::dialogs::Balloon {
 class RealisedDialogs : public testing::Test {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quorlin-dialogs-" + std::to_string(GetCurrentProcessId()));
-        std::filesystem::create_directories(folder);
-        files = platform::win32::CreateFileStore(folder.string());
-        ASSERT_NE(files, nullptr);
-        auto services = platform.AsPlatform();
-        services.files = files.get();
-        realiser = std::make_unique<ui::forms::win32::Realiser>(host);
-        program = std::make_unique<app::Program>(services, builds::Edition2020(), host);
-        program->Start();
+        ASSERT_TRUE(on.Start(builds::Edition2020(), "dialogs"));
         ctx = std::make_unique<ui::dialogs::DialogContext>(ui::dialogs::DialogContext{
             program->context, program->roster, host, program->window.Form(), &balloons});
-
-        log = folder / "client.log";
-        const std::string scn =
-            testsupport::HostPathToWindows(std::string(QUORLIN_TEST_DATA) + "/sim/fighter_2020.scn");
-        ASSERT_TRUE(client.Start(g_simclient, {scn, log.string(), "120"})) << client.CommandLine();
-        const platform::WindowId window = client.WaitForWindow(platform.windows, "UJGAME_SANOL");
-        ASSERT_TRUE(window) << testsupport::ReadFileText(log);
-        // Other Windows tests may run clients at the same time: ours is the row of our window.
-        ASSERT_TRUE(PumpUntil(
-            [&] {
-                for (int i = 1; i <= program->window.ListView1().ListItemsCount(); ++i) {
-                    const auto c = program->roster.Item(i);
-                    if (c && c->Hwnd == window && c->NampPlr == kName && c->NhanVatHP >= 1) {
-                        row = i;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            20000))
-            << "the roster never read the client";
+        row = on.Attach(g_simclient, "fighter_2020.scn",
+                        [](const roster::So2game& c) { return c.NampPlr == kName && c.NhanVatHP >= 1; });
+        ASSERT_GT(row, 0) << "the roster never read the client";
         character = program->roster.Item(row);
-        LVITEMW item{};
-        item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-        Send(MainList(), LVM_SETITEMSTATE, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&item));
+        on.SelectRow(row);
         ASSERT_EQ(program->window.ListView1().SelectedItem(), row);
     }
-    void TearDown() override {
-        client.Stop(&platform.windows, client.WaitForWindow(platform.windows, "UJGAME_SANOL", {}));
-        for (const auto& fault : host.Faults()) {
-            ADD_FAILURE() << fault.form << "." << fault.control << ": " << fault.what;
-        }
-        program.reset();
-        realiser.reset();
-        files.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void TearDown() override { on.Stop(); }
 
     HWND MainList() { return H(realiser->Native(program->window.ListView1())); }
     HWND Of(ui::forms::Form& form, std::string_view control) {
@@ -142,69 +98,35 @@ class RealisedDialogs : public testing::Test {
         Send(Of(form, picture), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
     }
 
-    // The dialog as the screen shows it, copied from the screen into a bitmap file in the
-    // artifacts folder. (Starting the X server's own grabber from here leaves this program's
-    // standard output closed under Wine, which hides the test's report.)
-    bool Screenshot(ui::forms::Form& form, const std::string& name) {
+    // The dialog as the screen shows it, into the artifacts folder, checked for the picture of its
+    // hide button (the grey blue of its face) and its dark texts.
+    void Screenshot(ui::forms::Form& form, const std::string& name, std::string_view hide) {
         HWND window = H(realiser->Window(form));
         SetForegroundWindow(window);
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Pump(300);
         RECT r{};
         GetWindowRect(window, &r);
-        const int width = r.right - r.left, height = r.bottom - r.top;
-        if (width <= 0 || height <= 0) {
-            return false;
-        }
-        HDC screen = GetDC(nullptr);
-        HDC memory = CreateCompatibleDC(screen);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        const bool copied = BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY) != FALSE;
-        SelectObject(memory, old);
-        BITMAPINFOHEADER info{};
-        info.biSize = sizeof(info);
-        info.biWidth = width;
-        info.biHeight = height;  // bottom row first, as the file format wants
-        info.biPlanes = 1;
-        info.biBitCount = 24;
-        info.biCompression = BI_RGB;
-        const int stride = (width * 3 + 3) & ~3;
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
-        const bool read = GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(),
-                                    reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS) == height;
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(nullptr, screen);
-        if (!copied || !read) {
-            return false;
-        }
-        BITMAPFILEHEADER header{};
-        header.bfType = 0x4D42;  // "BM"
-        header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-        header.bfSize = static_cast<DWORD>(header.bfOffBits + pixels.size());
-        const char* dir = std::getenv("QUORLIN_ARTIFACT_DIR");
-        const std::string file = std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/" + name;
-        std::ofstream out(testsupport::HostPathToWindows(file), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof(header));
-        out.write(reinterpret_cast<const char*>(&info), sizeof(info));
-        out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
-        return out.good();
+        const auto shot = testsupport::CaptureScreen(r);
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(shot.Empty());
+        EXPECT_TRUE(testsupport::WriteArtifact(shot, name));
+        EXPECT_GT(shot.CountNear(r, 0x000000, 40), 40) << "dark text";
+        RECT button{};
+        GetWindowRect(Of(form, hide), &button);
+        EXPECT_GT(shot.CountNear(button, 0x5F7F8F, 8), 200) << "the hide picture";
     }
 
-    platform::win32::Win32Platform platform;
-    ui::forms::FormHost host{&platform.timers};
-    std::unique_ptr<ui::forms::win32::Realiser> realiser;
-    std::filesystem::path folder;
-    std::unique_ptr<platform::FileStore> files;
-    std::unique_ptr<app::Program> program;
+    testsupport::RealisedProgram on;
+    ui::forms::FormHost& host = on.host;
+    std::unique_ptr<ui::forms::win32::Realiser>& realiser = on.realiser;
+    std::unique_ptr<app::Program>& program = on.program;
+    const std::filesystem::path& folder = on.folder;
     BalloonRecorder balloons;
     std::unique_ptr<ui::dialogs::DialogContext> ctx;
     // They outlive the native windows, whose last messages may still reach their handlers.
     std::unique_ptr<ui::dialogs::CauHinhAuto> autoDialog;
     std::unique_ptr<ui::dialogs::PKNEW> fightDialog;
-    testsupport::ChildProcess client;
-    std::filesystem::path log;
     int row = 0;
     std::shared_ptr<roster::So2game> character;
 };
@@ -230,7 +152,7 @@ TEST_F(RealisedDialogs, AutoConfigurationShowsItsSwitchesAndUpdateSetsTheMainLis
     EXPECT_EQ(Send(Of(form, "Check5"), BM_GETCHECK), BST_UNCHECKED);
     Send(Of(form, "UniButton3"), BM_CLICK);
     EXPECT_EQ(Send(MainList(), LVM_GETCOLUMNWIDTH, 7), 0);
-    EXPECT_TRUE(Screenshot(form, "dialog_cauhinhauto.bmp"));
+    Screenshot(form, "dialog_cauhinhauto.bmp", "Image1");
 }
 
 TEST_F(RealisedDialogs, FightDialogShowsTheCharacterCapturesItsSkillAndSaves) {
@@ -253,19 +175,83 @@ TEST_F(RealisedDialogs, FightDialogShowsTheCharacterCapturesItsSkillAndSaves) {
     EXPECT_EQ(Send(Of(form, "CheckDanhQuai6"), BM_GETCHECK), BST_INDETERMINATE);
     EXPECT_EQ(Text(Of(form, "khoangcachchukey")), u"300");
 
-    // The 42 mode texts, decoded from their game bytes.
+    // The 42 mode texts, decoded from their game bytes, in mode order.
+    static const char16_t* const kModes[] = {u"Trái",
+                                             u"Phải",
+                                             u"SkillLoai1",
+                                             u"SkillLoai2",
+                                             u"Power",
+                                             u"CS yêu cổ hỗ trợ cùng PK",
+                                             u"NMK bảo vệ chủ key",
+                                             u"Danh Boss DHC1",
+                                             u"Danh Boss DHC2",
+                                             u"Danh Boss LSB1",
+                                             u"Danh Boss LSB2",
+                                             u"Danh Boss VKT1",
+                                             u"Danh Boss VKT2",
+                                             u"NMK bảo vệ Mod",
+                                             u"NMK hỗ trợ vượt ải",
+                                             u"Thúy yên quẩy quanh chủ key",
+                                             u"Thúy yên quẩy quanh NMK",
+                                             u"Danh Boss Thai At Thap 1",
+                                             u"Danh Boss Thai At Thap 2",
+                                             u"NMK buff hậu doanh",
+                                             u"NMK ho tro vuot ai cung may",
+                                             u"Tu dong chay theo chu key",
+                                             u"Đánh quái gần và chạy theo chủ key",
+                                             u"Tu dong chay theo smod",
+                                             u"Đánh quái gần và chạy theo smod",
+                                             u"Vứt xác thi",
+                                             u"Vứt ai Pet 1",
+                                             u"Buff Skill Chuot Phai",
+                                             u"Danh Quai U Minh Hoa",
+                                             u"CS buff Ho tro Chu Key",
+                                             u"Auto Bot New Moi",
+                                             u"Phuc vu Farm Da lua",
+                                             u"Auto Buff chuot phai NEW",
+                                             u"Den Vi tri Ngoai thanh Farm Noel",
+                                             u"CS Ho tro Sau Nhom",
+                                             u"NMK theo sau chu key Khoang cach",
+                                             u"MGB Bao Ve 1",
+                                             u"NMK theo sau chu key Khoang cach 2",
+                                             u"MGB Bao Ve 2",
+                                             u"MGB Bao Ve 3",
+                                             u"TYVT quay quanh Doi tuong",
+                                             u"Danh quai Dong Hai"};
     HWND modes = Of(form, "ComboTypePK");
-    ASSERT_EQ(Send(modes, CB_GETCOUNT), ui::dialogs::kCheDoPKCount);
-    for (int k = 0; k < ui::dialogs::kCheDoPKCount; ++k) {
+    ASSERT_EQ(Send(modes, CB_GETCOUNT), 42);
+    for (int k = 0; k < 42; ++k) {
         wchar_t buffer[128] = {};
         Send(modes, CB_GETLBTEXT, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(buffer));
-        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(buffer)),
-                  core::tcvn3::ToUtf16(ui::dialogs::CheDoPK()[static_cast<std::size_t>(k)].text))
-            << k;
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(buffer)), kModes[k]) << k;
     }
-    wchar_t five[128] = {};
-    Send(modes, CB_GETLBTEXT, 5, reinterpret_cast<LPARAM>(five));
-    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(five)), u"CS yêu cổ hỗ trợ cùng PK");
+
+    // Choosing one of the eight described modes shows its description in Label2, decoded; the
+    // other modes leave it as it was.
+    struct Described {
+        int mode;
+        const char16_t* description;
+    };
+    static const Described kDescribed[] = {
+        {0, u" Nhan vat se danh quai bang skill duoc chon ben tay trai "},
+        {1, u" Nhan vat se danh quai bang skill duoc chon ben tay phai "},
+        {2, u" Nhan vat se danh quai bang skill cai dat san loai 1 cua auto "},
+        {3, u" Nhan vat se danh quai bang skill cai dat san loai 2 cua auto "},
+        {4, u" Nhan vat se danh quai bang skill cai dat boi nguoi dung "},
+        {5, u" CS se tu dong yeu co nhung doi tuong cung Pk , thich hop cho viec vuot ai "},
+        {6,
+         u" NMK se tu dong chay theo doi truong , hs , bufff mau ngay ca khi khac ban do . Chu y: Cung 1 may "
+         u"moi dung duoc. "},
+        {19,
+         u" NMK se tu dong Buff noi cong , ngoai cong bat diet luu thuy vao 1 cho nhat dinh, cho nhung be ko "
+         u"co nmk di cung "},
+    };
+    for (const Described& d : kDescribed) {
+        Choose(form, "ComboTypePK", d.mode);
+        EXPECT_EQ(Text(Of(form, "Label2")), d.description) << d.mode;
+        Choose(form, "ComboTypePK", 12);
+        EXPECT_EQ(Text(Of(form, "Label2")), d.description) << "mode 12 after " << d.mode;
+    }
 
     // Native edits and clicks store at once in the selected character.
     SendMessageW(Of(form, "khoangcachchukey"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"45 0"));
@@ -285,7 +271,7 @@ TEST_F(RealisedDialogs, FightDialogShowsTheCharacterCapturesItsSkillAndSaves) {
     EXPECT_EQ(character->PK2new().txtsa1a, 1234);
     EXPECT_EQ(character->PK2new().txtsa1b, 17);
     EXPECT_EQ(character->PK2new().txtsb1a, 0);
-    EXPECT_TRUE(Screenshot(form, "dialog_pknew_nhanhotro.bmp"));
+    Screenshot(form, "dialog_pknew_nhanhotro.bmp", "Image10");
 
     // Mode 25 hides the rear-camp panel, mode 19 shows it.
     SelectTab(form, 0);
@@ -295,7 +281,7 @@ TEST_F(RealisedDialogs, FightDialogShowsTheCharacterCapturesItsSkillAndSaves) {
     Choose(form, "ComboTypePK", 19);
     EXPECT_TRUE(IsWindowVisible(panel) != FALSE);
     EXPECT_EQ(character->FunctionCls().comboAutoPK, 19);
-    EXPECT_TRUE(Screenshot(form, "dialog_pknew_tab0.bmp"));
+    Screenshot(form, "dialog_pknew_tab0.bmp", "Image10");
 
     // "Save": both files of the character, and the success balloon.
     Send(Of(form, "Command3"), BM_CLICK);

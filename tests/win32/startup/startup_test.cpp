@@ -4,7 +4,8 @@
 // a row click filling the option panel and a box click setting the character's option, and the
 // strip's menus hiding and showing a game window, switching an option window, saving the
 // character's settings and opening the display and fight dialogs, and the tray menu's "Exit",
-// which removes the icon and ends the program.
+// which removes the icon and ends the program. Every click is made once: one that the program loses
+// fails the test. Screenshots of the window and of each menu open are checked for what they show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "core/tcvn3.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/win32/common/child_process.h"
+#include "tests/win32/common/screen_picture.h"
 
 // <commctrl.h> and <shellapi.h> need <windows.h> before them.
 // clang-format off
@@ -182,29 +184,36 @@ void ShiftKey(WORD key) {
     Key(VK_SHIFT, true);
 }
 
-// The screen as the X server shows it, into the artifacts folder (see the forms test for why the
-// grabber renames its file when done).
-bool Screenshot(const std::string& name) {
-    const char* dir = std::getenv("QUORLIN_ARTIFACT_DIR");
-    const std::string file = std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/" + name;
-    DeleteFileA(testsupport::HostPathToWindows(file).c_str());
-    std::string command = "/bin/sh -c \"/usr/bin/import -window root png:'" + file + ".part' && mv '" + file +
-                          ".part' '" + file + "'\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        return false;
+std::uint32_t Rgb(COLORREF c) {
+    return (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
+}
+
+// The screen's pixels of a window (and of the popup menu over it, when one is open), written to the
+// artifacts folder and checked: not blank, with dark text on the system's face, and the colour the
+// caller names somewhere in it (a toolbar picture, a menu's highlight).
+void Screenshot(HWND window, HWND menu, const std::string& name, std::uint32_t colour, int colours = 8) {
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(window, &r));
+    if (menu != nullptr) {
+        RECT m{};
+        ASSERT_TRUE(GetWindowRect(menu, &m));
+        UnionRect(&r, &r, &m);
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return WaitFor(
-        [&] {
-            return GetFileAttributesA(testsupport::HostPathToWindows(file).c_str()) !=
-                   INVALID_FILE_ATTRIBUTES;
-        },
-        20000);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&r, &r, &screen);
+    const auto shot = testsupport::CaptureScreen(r);
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(shot.Empty());
+    EXPECT_TRUE(testsupport::WriteArtifact(shot, name));
+    EXPECT_GE(shot.Colours(r), colours);
+    EXPECT_GT(shot.CountNear(r, 0x000000, 40), 40) << "dark text";
+    EXPECT_GT(shot.CountNear(r, colour, 8), 20) << std::hex << "colour " << colour;
+    if (menu != nullptr) {
+        RECT m{};
+        GetWindowRect(menu, &m);
+        EXPECT_GT(shot.CountNear(m, 0x000000, 40), 20) << "the menu's texts";
+    }
 }
 
 // A native left click at a screen point: the pointer moves there, the button goes down and up.
@@ -251,34 +260,17 @@ HWND VisibleMenu() {
     return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
 }
 
-// A native click at a point, made again while `done` does not come true: under Wine a click can
-// be lost, one that lands while the program still ends the last menu, or the first on the main
-// window after a menu command has shown another window. The point is asked for on each try.
-bool ClickUntil(const std::function<bool(POINT&)>& point, const std::function<bool()>& done) {
-    const DWORD start = GetTickCount();
-    do {
-        POINT at{};
-        if (!point(at)) {
-            return false;
-        }
-        ClickAt(at);
-        if (WaitFor(done, 2000)) {
-            return true;
-        }
-    } while (GetTickCount() - start < kPatientMs);
-    return false;
+// One native click at a point, then a bound wait for what it should do; never a second click.
+bool ClickAndWait(POINT at, const std::function<bool()>& done) {
+    ClickAt(at);
+    return WaitFor(done, kPatientMs);
 }
 
 // The same in the middle of a control.
-bool ClickUntil(HWND control, const std::function<bool()>& done) {
-    return ClickUntil(
-        [control](POINT& at) {
-            RECT r{};
-            GetWindowRect(control, &r);
-            at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            return true;
-        },
-        done);
+bool ClickAndWait(HWND control, const std::function<bool()>& done) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    return ClickAndWait(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, done);
 }
 
 // A native click on a strip item; the popup menu it drops down, or null.
@@ -287,7 +279,7 @@ HWND OpenStripMenu(HWND item) {
         return nullptr;
     }
     HWND menu = nullptr;
-    return ClickUntil(item, [&] { return (menu = VisibleMenu()) != nullptr; }) ? menu : nullptr;
+    return ClickAndWait(item, [&] { return (menu = VisibleMenu()) != nullptr; }) ? menu : nullptr;
 }
 
 // The n-th item (from 1) of an open menu, by keys.
@@ -400,7 +392,8 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     EXPECT_FALSE(std::filesystem::exists(work / "Save")) << "nothing in the working folder";
 
     Sleep(2000);  // the controls paint themselves as the program's loop gets to them
-    EXPECT_TRUE(Screenshot(std::string("startup_") + e.name + ".png"));
+    // The first toolbar picture's blue.
+    Screenshot(main, nullptr, std::string("startup_") + e.name + ".bmp", 0x2F6FBF);
 
     // A click on a row shows that character's options; a click on a bound box sets its option.
     HWND mainSwitch = ChildCaptioned(main, L"Button", L"SD");  // CheckChucNangChinh
@@ -411,8 +404,9 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
         const auto selected = [&] {
             return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row;
         };
-        EXPECT_TRUE(ClickUntil([&](POINT& at) { return RowPoint(info.hProcess, list, row, at); }, selected))
-            << "row " << row << " never selected";
+        POINT at{};
+        ASSERT_TRUE(RowPoint(info.hProcess, list, row, at));
+        EXPECT_TRUE(ClickAndWait(at, selected)) << "row " << row << " not selected by one click";
     };
     auto checked = [&] { return SendMessageW(mainSwitch, BM_GETCHECK, 0, 0) == BST_CHECKED; };
     clickRow(0);
@@ -449,7 +443,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     EXPECT_GE(dropped.top, item.bottom - 2);
     EXPECT_LE(dropped.top, item.bottom + 20);
     Sleep(500);
-    EXPECT_TRUE(Screenshot(std::string("menu_") + e.name + ".png"));
+    Screenshot(main, menu, std::string("menu_") + e.name + "_Start.bmp", 0x2F6FBF);
     ChooseItem(menu, 3);  // "-An Nhan Vat"
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(game); }, kPatientMs))
         << "the selected character's window hides";
@@ -461,10 +455,11 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     // An option window switches on and off.
     for (const bool shown : {true, false}) {
         menu = OpenStripMenu(view);
-        if (menu == nullptr) {
-            Screenshot(std::string("nomenu_") + e.name + ".png");
-        }
         ASSERT_NE(menu, nullptr) << (shown ? "first" : "second");
+        if (shown) {
+            Sleep(300);
+            Screenshot(main, menu, std::string("menu_") + e.name + "_View.bmp", 0x2F6FBF);
+        }
         ChooseItem(menu, 1);  // "Cau hinh Auto ZK"
         EXPECT_TRUE(WaitFor(
             [&] {
@@ -474,6 +469,15 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
             kPatientMs))
             << (shown ? "the global settings panel shows" : "and hides");
     }
+
+    // "Help" drops its menu too ("About" holds no entries); Esc closes it.
+    HWND help = ChildCaptioned(main, L"Static", L"Help");
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(menu = OpenStripMenu(help), nullptr) << "the help menu";
+    Sleep(300);
+    Screenshot(main, menu, std::string("menu_") + e.name + "_Help.bmp", 0x2F6FBF);
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(WaitFor([] { return VisibleMenu() == nullptr; }, kPatientMs));
 
     // "&Luu Cau Hinh" writes the character's settings: the box the click ticked is in its file.
     const auto settingsFolder = programFolder / "Save" / "Settings";
@@ -523,10 +527,19 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     EXPECT_EQ(SendMessageW(ChildCaptioned(display, L"Button", Wide("Thể lực"_vn).c_str()), BM_GETCHECK, 0, 0),
               BST_CHECKED);
     EXPECT_EQ(SendMessageW(mapBox, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_GT(SendMessageW(list, LVM_GETCOLUMNWIDTH, 7, 0), 0) << "the map column is open";
-    EXPECT_TRUE(ClickUntil(mapBox, [&] { return SendMessageW(mapBox, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
-    EXPECT_TRUE(ClickUntil(update, [&] { return SendMessageW(list, LVM_GETCOLUMNWIDTH, 7, 0) == 0; }))
-        << "Update closes the map column";
+    // "MapID" is 850 twips wide by design and when "Update" opens it: 57 pixels at 96 dpi.
+    const auto mapWidth = [&] { return SendMessageW(list, LVM_GETCOLUMNWIDTH, 7, 0); };
+    EXPECT_EQ(mapWidth(), 57) << "the map column is open";
+    EXPECT_TRUE(
+        ClickAndWait(mapBox, [&] { return SendMessageW(mapBox, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
+    Sleep(300);
+    EXPECT_EQ(mapWidth(), 57) << "the box alone changes nothing";
+    EXPECT_TRUE(ClickAndWait(update, [&] { return mapWidth() == 0; })) << "Update closes the map column";
+    EXPECT_TRUE(ClickAndWait(mapBox, [&] { return SendMessageW(mapBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    Sleep(300);
+    EXPECT_EQ(mapWidth(), 0) << "the box alone changes nothing";
+    EXPECT_TRUE(ClickAndWait(update, [&] { return mapWidth() == 57; })) << "Update opens it at its width";
+    Screenshot(display, nullptr, std::string("dialog_") + e.name + "_CauHinhAuto.bmp", 0x5F7F8F);
 
     // The fight options through "Tuy Chon Fight": Quorlin2020's dialog saves both of the
     // character's files; Quorlin2023 has a plain window.
@@ -545,7 +558,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
         HWND save = ChildCaptioned(fight, L"Button", L"Save");
         ASSERT_NE(save, nullptr);
         const auto fightFolder = programFolder / "Save" / "Settings2";
-        EXPECT_TRUE(ClickUntil(save, [&] {
+        EXPECT_TRUE(ClickAndWait(save, [&] {
             for (const auto& f : std::filesystem::directory_iterator(fightFolder, ignored)) {
                 if (f.path().extension() == ".autopk") {
                     return true;
@@ -566,6 +579,8 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     ASSERT_TRUE(WaitFor(
         [&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); }, 5000))
         << "the tray menu";
+    Sleep(300);
+    Screenshot(menu, nullptr, std::string("menu_") + e.name + "_tray.bmp", Rgb(GetSysColor(COLOR_MENU)), 3);
     PostMessageW(menu, WM_KEYDOWN, VK_UP, 0);  // from no choice, up is the last item: "Exit"
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0) << "Exit ends the program";

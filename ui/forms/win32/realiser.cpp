@@ -21,12 +21,6 @@ void Realiser::Impl::Start() {
         wc.lpszClassName = name;
         RegisterClassExW(&wc);
     }
-    // The system's message font; Unicode controls draw Vietnamese with it or its fallback.
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
-        font = CreateFontIndirectW(&metrics.lfMessageFont);
-    }
     if (HDC screen = GetDC(nullptr)) {
         dpiX = std::max(GetDeviceCaps(screen, LOGPIXELSX), 1);
         dpiY = std::max(GetDeviceCaps(screen, LOGPIXELSY), 1);
@@ -41,8 +35,10 @@ void Realiser::Impl::Start() {
 }
 
 Realiser::Impl::~Impl() {
-    if (font != nullptr) {
-        DeleteObject(font);
+    for (const auto& [declared, font] : fonts) {
+        if (font != nullptr) {
+            DeleteObject(font);
+        }
     }
 }
 
@@ -82,6 +78,7 @@ void Realiser::Impl::Realise(Form& form) {
         forms.erase(&form);
         return;
     }
+    SetFont(fw.hwnd, FontFor(form.GetFont()));
     if (form.ClientArea()) {
         // From here on the form's size is the outer one, as every later move gives it.
         form.UserMove({TwX(px.left), TwY(px.top), TwX(px.right - px.left), TwY(px.bottom - px.top)});
@@ -169,6 +166,7 @@ void Realiser::Impl::OnMouse(HWND hwnd, UINT message, WPARAM keys, LPARAM at) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
+            menuSincePress = false;
             event = Event::MouseDown;
             button = message == WM_LBUTTONDOWN   ? kLeftButton
                      : message == WM_RBUTTONDOWN ? kRightButton
@@ -220,6 +218,7 @@ void Realiser::Impl::OnMouse(HWND hwnd, UINT message, WPARAM keys, LPARAM at) {
 void Realiser::Impl::PaintFrame(HWND hwnd, HDC dc, const core::GameText& caption) {
     RECT client{};
     GetClientRect(hwnd, &client);
+    auto* font = reinterpret_cast<HFONT>(GetPropW(hwnd, kFontProperty));
     HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
@@ -295,6 +294,17 @@ bool Realiser::Impl::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
                                      DefWindowProcW(hwnd, message, wParam, lParam));
                 return true;
             }
+            return false;
+        case WM_SETFONT:
+            // Forms and panels keep their font as the system's controls do, for their painted
+            // captions and for whoever asks.
+            SetPropW(hwnd, kFontProperty, reinterpret_cast<HANDLE>(wParam));
+            return true;
+        case WM_GETFONT:
+            result = reinterpret_cast<LRESULT>(GetPropW(hwnd, kFontProperty));
+            return true;
+        case WM_NCDESTROY:
+            RemovePropW(hwnd, kFontProperty);
             return false;
         case WM_CLOSE:
             if (const auto it = byForm.find(hwnd); it != byForm.end()) {

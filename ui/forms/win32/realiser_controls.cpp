@@ -12,13 +12,9 @@ HWND Realiser::Impl::Make(DWORD exStyle,
                           RECT px,
                           int id,
                           void* param) {
-    HWND hwnd =
-        CreateWindowExW(exStyle, cls, W(text), style, px.left, px.top, px.right - px.left, px.bottom - px.top,
-                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, param);
-    if (hwnd != nullptr && font != nullptr) {
-        Send(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    }
-    return hwnd;
+    return CreateWindowExW(exStyle, cls, W(text), style, px.left, px.top, px.right - px.left,
+                           px.bottom - px.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           instance, param);
 }
 
 void Realiser::Impl::CreateNode(FormWindow& fw, Control& c) {
@@ -69,15 +65,19 @@ void Realiser::Impl::CreateNode(FormWindow& fw, Control& c) {
             node.outer = Make(0, L"STATIC", u"", base | SS_BLACKRECT, parent, line, id);
             break;
         }
+        // Captions wrap onto a second line where the box is tall enough, as the designed forms expect.
         case Kind::Button:
-            node.outer = Make(0, L"BUTTON", caption, base | WS_TABSTOP | BS_PUSHBUTTON, parent, px, id);
+            node.outer =
+                Make(0, L"BUTTON", caption, base | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, parent, px, id);
             break;
         case Kind::CheckBox:
             // Not an auto box: the model decides the new value and tells the box.
-            node.outer = Make(0, L"BUTTON", caption, base | WS_TABSTOP | BS_3STATE, parent, px, id);
+            node.outer =
+                Make(0, L"BUTTON", caption, base | WS_TABSTOP | BS_3STATE | BS_MULTILINE, parent, px, id);
             break;
         case Kind::OptionButton:
-            node.outer = Make(0, L"BUTTON", caption, base | WS_TABSTOP | BS_RADIOBUTTON, parent, px, id);
+            node.outer = Make(0, L"BUTTON", caption, base | WS_TABSTOP | BS_RADIOBUTTON | BS_MULTILINE,
+                              parent, px, id);
             break;
         case Kind::TextBox: {
             const auto& box = static_cast<TextBox&>(c);
@@ -146,6 +146,10 @@ void Realiser::Impl::CreateNode(FormWindow& fw, Control& c) {
     if (node.inner == nullptr) {
         node.inner = node.outer;
     }
+    // Before the items go in: a list view's header and a combo's edit take their font from it.
+    HFONT font = FontFor(c.GetFont());
+    SetFont(node.outer, font);
+    SetFont(node.inner, font);
     // A new child goes to the bottom of its siblings' order, under the group box or tab strip
     // it sits on; put that back beneath it.
     if (underlay != nullptr) {
@@ -527,7 +531,10 @@ void Realiser::Impl::OnCommand(HWND h, UINT code) {
             }
             break;
         case Kind::Label:
-            if (code == STN_CLICKED) {
+            // The label that opened a menu, pressed again soon after the choice, gets a double
+            // click from the system: it is the user's next single click (a strip item's menu).
+            if (code == STN_CLICKED || (code == STN_DBLCLK && menuSincePress)) {
+                menuSincePress = false;
                 c.UserClick();
             } else if (code == STN_DBLCLK) {
                 c.UserDblClick();

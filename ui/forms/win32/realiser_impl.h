@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows texts are UTF-16");
 
 inline constexpr wchar_t kFormClass[] = L"QuorlinForm";
 inline constexpr wchar_t kPanelClass[] = L"QuorlinPanel";
+inline constexpr wchar_t kFontProperty[] = L"QuorlinFont";  // the font of a form or panel
 inline constexpr int kMenuIdBase = 1000;
 inline constexpr int kControlIdBase = 100;
 inline constexpr int kComboDropPixels = 200;  // a combo's native height includes its open list
@@ -104,13 +106,17 @@ struct Realiser::Impl {
 
     FormHost& host;
     HINSTANCE instance;
-    HFONT font = nullptr;
+    // The fonts made so far, by declared face, size and weight; they live as long as the realiser.
+    std::map<std::tuple<std::string, int, bool>, HFONT> fonts;
     int dpiX = 96;
     int dpiY = 96;
     std::map<const Form*, FormWindow> forms;
     std::map<HWND, std::pair<FormWindow*, Node*>> byWindow;
     std::map<HWND, FormWindow*> byForm;
     int pushing = 0;
+    // A popup menu ran since the last press: the system may pair the next press with the one that
+    // opened the menu into a double click, though the user pressed only once more.
+    bool menuSincePress = false;
 
     // --- geometry: twips of the model, pixels of the screen ---
     int PxX(int twips) const { return MulDiv(twips, dpiX, 1440); }
@@ -147,6 +153,13 @@ struct Realiser::Impl {
         }
         return -1;
     }
+
+    // --- fonts ---
+    // The font a declaration is drawn in: its own face where installed and able to draw the decoded
+    // Vietnamese letters, else the fallback face, in the declared size and weight; null only when
+    // the system can make no font at all.
+    HFONT FontFor(const Font& declared);
+    static void SetFont(HWND hwnd, HFONT font);
 
     // Shown natively: visible itself and, on a tab control, on the page in front.
     static bool Shown(const Control& control);

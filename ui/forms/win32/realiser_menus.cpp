@@ -82,6 +82,7 @@ void Realiser::Impl::Popup(Form& form,
     const int id = static_cast<int>(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                                    pt.x, pt.y, 0, fw->hwnd, nullptr));
     DestroyMenu(popup);
+    menuSincePress = true;
     PostMessageW(fw->hwnd, WM_NULL, 0, 0);
     if (id != 0) {
         OnMenu(fw->hwnd, id);
