@@ -222,9 +222,11 @@ TEST_P(EveryForm, FitsEveryTextInItsBox) {
                         }
                         break;
                     }
-                    // Wrapped within the push button's edges, or beside the 13-pixel box and its gap.
+                    // Within the push button's edges, or beside the 13-pixel box and its gap: on one
+                    // line, or wrapped where the control wraps its caption.
                     const int room = c.GetKind() == Kind::Button ? client.right - 4 : client.right - 16;
-                    if (WrappedHeight(h, caption, room) > client.bottom) {
+                    const bool wraps = (GetWindowLongW(h, GWL_STYLE) & BS_MULTILINE) != 0;
+                    if (wraps ? WrappedHeight(h, caption, room) > client.bottom : size.cx > room) {
                         note(*form, c, 0, size.cx, room);
                     }
                     break;
