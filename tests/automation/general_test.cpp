@@ -35,6 +35,7 @@ TEST_P(TownAndReviveTest, DeadCharactersReturnOrReviveOnTheirGates) {
         {"dead without the offer", 5, 0, 1000, 1, true, false},
         {"dead with the offer on the period", 5, 1, 3000, 1, true, true},
         {"dead with the offer off the period", 5, 1, 1500, 1, true, false},
+        {"dead with the offer at 1200, a multiple of 200 and 400", 5, 1, 1200, 1, true, false},
         {"dead with any offer value", 5, 7, 1000, 1, true, true},
         {"switched off", 5, 1, 1000, 0, false, false},
     };
@@ -238,9 +239,10 @@ TEST_P(ItemUseTest, UsesTheNamedItemOnItsPeriodInSeconds) {
         std::vector<std::int32_t> used;
     };
     const Case cases[] = {
-        {3, 6000, 1, {2}},   {3, 4000, 1, {}}, {3, 6000, 0, {}}, {0, 6000, 1, {}},  // never due
-        {32, 32000, 1, {2}},  // the longest period that fits 16 bits
-        {33, 33000, 1, {}},   // cannot be formed: the call ends
+        {3, 6000, 1, {2}},   {3, 4000, 1, {}}, {3, 1500, 1, {}},
+        {3, 6000, 0, {}},    {0, 6000, 1, {}},  // never due
+        {32, 32000, 1, {2}},                    // the longest period that fits 16 bits
+        {33, 33000, 1, {}},                     // cannot be formed: the call ends
         {-2, 6000, 1, {}},
     };
     for (const auto& c : cases) {
@@ -264,6 +266,7 @@ TEST_P(ItemUseTest, CraftsEveryFiveSecondsWhenNoPeriodIsSet) {
     EXPECT_EQ(sent[0].ArgOr0(29), 77);
     EXPECT_EQ(static_cast<std::uint32_t>(sent[0].ArgOr0(30)), table.DoiTuongGiaoDien);
     EXPECT_TRUE(Run(12000, [&] { D().AutoCheTao(1, W(), P(), 1); }).empty());
+    EXPECT_TRUE(Run(7500, [&] { D().AutoCheTao(1, W(), P(), 1); }).empty());  // a multiple of 2500
 
     f.timechetao = 40;  // above 32 s: the call ends
     EXPECT_TRUE(Run(40000, [&] { D().AutoCheTao(1, W(), P(), 1); }).empty());
@@ -304,6 +307,8 @@ TEST_P(ChatAdvertTest, SlotsGoOutOnTheirPeriodsInOrder) {
     EXPECT_EQ(Scripts(10000), (std::vector<core::GameText>{line1, line3}));
     EXPECT_EQ(Scripts(5000), std::vector<core::GameText>{line1});
     EXPECT_EQ(Scripts(7000), std::vector<core::GameText>{});
+    EXPECT_EQ(Scripts(7500), std::vector<core::GameText>{});         // a multiple of 2500
+    EXPECT_EQ(Scripts(4000), std::vector<core::GameText>{});         // a multiple of 2000
     EXPECT_EQ(Scripts(10000, 1), std::vector<core::GameText>{});     // only kieurao 0 acts
     EXPECT_EQ(Scripts(10000, 0, 0), std::vector<core::GameText>{});  // switched off
 
@@ -339,6 +344,7 @@ TEST_P(ChatAdvertTest, TheReplyIsTypedEveryTwentySecondsWithoutControlBytes) {
     c.txtgiayraoban4 = 5;
     c.txtraoban5 = "Bận\r\nđi vắng\x7F!"_vn;
     EXPECT_EQ(Scripts(10000), std::vector<core::GameText>{});
+    EXPECT_EQ(Scripts(8000), std::vector<core::GameText>{});  // a multiple of 4000
     EXPECT_TRUE(client->Client().ChatLines().empty());
     EXPECT_EQ(Scripts(40000), std::vector<core::GameText>{});
     EXPECT_EQ(client->Client().ChatLines(),
