@@ -242,10 +242,13 @@ TEST_P(BossBagTest, ChestsOnTheirPeriods) {
     Z().chknhatdo1 = 1;
     Call(1000);
     Call(1500);
+    Call(1200);  // a multiple of 200 and 400
     Call(2000);
     EXPECT_EQ(Hook(*client).TalkedTo(), (std::vector<std::int32_t>{91, 91}));
+    Call(5000);  // a whole second, and half the spirit chest's period
+    EXPECT_EQ(Hook(*client).TalkedTo(), (std::vector<std::int32_t>{91, 91, 91}));
     Call(10000);
-    EXPECT_EQ(Hook(*client).TalkedTo(), (std::vector<std::int32_t>{91, 91, 91, 92}));
+    EXPECT_EQ(Hook(*client).TalkedTo(), (std::vector<std::int32_t>{91, 91, 91, 91, 92}));
 }
 
 TEST_P(BossBagTest, BagsAroundInGroupC) {
@@ -254,8 +257,12 @@ TEST_P(BossBagTest, BagsAroundInGroupC) {
                     {16, "Túi Bang"_vn.data(), 6, 82},
                     {24, "Kho"_vn.data(), 0, 83}}));  // class 0: no bag
         Z().*which = 1;
-        Call(1100);  // the relic every 100 ms of TimeAuto, the bags on every call
-        EXPECT_EQ(Hook(*client).PickedUp(), (std::vector<std::int32_t>{81, 82}));
+        // The bags on every call, the relic every 100 ms of TimeAuto (not at 1050 nor 1020).
+        Call(1050);
+        Call(1020);
+        EXPECT_EQ(Hook(*client).PickedUp(), (std::vector<std::int32_t>{82}));
+        Call(1100);
+        EXPECT_EQ(Hook(*client).PickedUp(), (std::vector<std::int32_t>{82, 81}));
     }
 }
 
