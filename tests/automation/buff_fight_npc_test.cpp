@@ -690,6 +690,22 @@ TEST_P(FightNPCZKTest, ModesAndTheirResults) {
          1000,
          0,
          {"cast 1.1@22"}},
+        {"mode 7: the great snow monster",
+         {{12, "Wolf", 11, 1010}, {16, Vn("Đại Tuyết Quái"_vn), 22, 1050}},
+         7,
+         "",
+         100,
+         1000,
+         0,
+         {"cast 1.1@22"}},
+        {"mode 7: the tiger",
+         {{12, "Wolf", 11, 1010}, {16, Vn("Hổ Vằn"_vn), 22, 1050}},
+         7,
+         "",
+         100,
+         1000,
+         0,
+         {"cast 1.1@22"}},
         {.name = "no candidate in mode 0: the strike on id 0",
          .things = {},
          .mode = 0,
@@ -713,6 +729,47 @@ TEST_P(FightNPCZKTest, ModesAndTheirResults) {
         EXPECT_EQ(Sent(client), c.sent);
         EXPECT_EQ(hit, c.hit);
         EXPECT_EQ(mode, c.modeAfter == -100 ? c.mode : c.modeAfter);
+    }
+}
+
+// Each click period: the click on a tick of it, none on the ticks its divisors make due.
+TEST_P(FightNPCZKTest, EachClickOnItsPeriod) {
+    struct Case {
+        const char* name;
+        std::int16_t mode;
+        std::int32_t x;  // the wolf's position; the character stands at 1000
+        std::int16_t limit;
+        std::int32_t period;
+        std::vector<std::string> due;
+        std::vector<std::string> off;
+    };
+    const Case cases[] = {
+        {"modes 0 to 2, 5, 7 within", 0, 1100, 100, 5000, {"click 77", "cast 1.1@77"}, {"cast 1.1@77"}},
+        {"modes 0 to 2, 5, 7 beyond", 0, 1101, 100, 3000, {"click 77"}, {}},
+        {"mode 4 within", 4, 1100, 100, 7000, {"click 77", "cast 1.1@77"}, {"cast 1.1@77"}},
+        {"mode 4 beyond", 4, 1101, 100, 3000, {"click 77"}, {}},
+        {"mode 6 within", 6, 1100, 100, 500, {"click 77", "cast 1.1@77"}, {"cast 1.1@77"}},
+        {"mode 6 beyond", 6, 1101, 100, 500, {"click 77"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Own("TLT", 500);
+        Add(s, {{12, "Wolf", 77, c.x, 0, static_cast<std::uint8_t>(c.mode == 4 ? 5 : 0)}});
+        auto& client = Fresh(s);
+        const auto record = list->Item(1);
+        std::vector<std::pair<std::int32_t, bool>> ticks{{c.period, true}};
+        for (const auto t : combattest::DivisorTicks(c.period)) {
+            ticks.push_back({t, false});
+        }
+        for (const auto& [tick, due] : ticks) {
+            SCOPED_TRACE(tick);
+            record->FunctionCls().TimeAuto = tick;
+            Forget(client);
+            std::int16_t mode = c.mode;
+            std::int16_t hit = 0;
+            PKFight().FightNPCZK(1, client.Window(), record->hpro, "Wolf", 65537, 7, c.limit, mode, hit);
+            EXPECT_EQ(Sent(client), due ? c.due : c.off);
+        }
     }
 }
 
