@@ -800,7 +800,8 @@ TEST_P(FightNPCZKTest, HdCorpseSkill) {
     struct Case {
         const char* name;
         std::string_view route = "HD";
-        std::int32_t mp = 51;
+        std::int32_t mp = 51;        // the record's mana
+        std::int32_t clientMp = 50;  // the client's, across the test from the record's
         std::int32_t d = 549;
         std::uint8_t state = 0;
         std::uint8_t mounted = 0;
@@ -811,16 +812,17 @@ TEST_P(FightNPCZKTest, HdCorpseSkill) {
     const Case cases[] = {
         {.name = "a corpse within 550", .sent = {"cast 376.1@77"}},
         {.name = "mounted: the dismount first", .mounted = 1, .sent = {"dismount", "cast 376.1@77"}},
-        {.name = "50 mana: nothing", .mp = 50, .sent = {}},
+        {.name = "50 mana: nothing", .mp = 50, .clientMp = 51, .sent = {}},
         {.name = "at 550: nothing", .d = 550, .sent = {}},
         {.name = "may not cast: nothing", .state = 1, .sent = {}},
         {.name = "off the 1000 period: nothing", .timeAuto = 1500, .sent = {}},
+        {.name = "off the period on a multiple of 200 and 400", .timeAuto = 1200, .sent = {}},
         {.name = "a class Long of 269 is no corpse: id 0", .classAbove = true, .sent = {"cast 376.1@0"}},
         {.name = "another route: not even the dismount", .route = "TLT", .mounted = 1, .sent = {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto s = Own(c.route, c.mp);
+        auto s = Own(c.route, c.clientMp);
         s.character.state = c.state;
         s.character.mounted = c.mounted;
         Add(s, {{12, "Corpse", 77, 1000 + c.d, 13}, {16, "Wolf", 88, 1010}});
@@ -829,6 +831,7 @@ TEST_P(FightNPCZKTest, HdCorpseSkill) {
             client.Client().Put8(client.Client().Addresses().objects.at(12) + table.OffLoaiDoiTuong + 1, 1);
         }
         const auto record = list->Item(1);
+        record->NhanVatMP = c.mp;
         record->FunctionCls().TimeAuto = c.timeAuto;
         Forget(client);
         PKFight().FightbuffdocthiHD(1, client.Window(), record->hpro);
