@@ -49,6 +49,10 @@ TEST_F(DialogActions, ReadsTheOpenDialog) {
     EXPECT_EQ(gameaccess::DocThongBao(game, hpro, 1), "second");
     EXPECT_TRUE(gameaccess::MenuCoChu(game, window, "muốn"_vn, hpro, 0));
     EXPECT_FALSE(gameaccess::MenuCoChu(game, window, "Muốn"_vn, hpro, 0));  // exact case
+    // Kind 1 looks in the second body text only.
+    EXPECT_TRUE(gameaccess::MenuCoChu(game, window, "rèn"_vn, hpro, 1));
+    EXPECT_FALSE(gameaccess::MenuCoChu(game, window, "rèn"_vn, hpro, 0));
+    EXPECT_FALSE(gameaccess::MenuCoChu(game, window, "muốn"_vn, hpro, 1));
 
     // Other kinds read nothing at all.
     desk.ResetTraffic();
