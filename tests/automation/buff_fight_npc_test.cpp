@@ -538,6 +538,7 @@ TEST_P(FightNPCZKTest, ModesAndTheirResults) {
         std::int16_t hit = -1;
         std::int16_t modeAfter = -100;  // -100: the mode is left as it was
         std::string name_ = "Hero";
+        std::int32_t recordX = 1000;  // the record's position; the own object stands at 1000
     };
     const std::vector<Thing> wolf = {{12, "Wolf", 77, 1100}};
     const Case cases[] = {
@@ -669,6 +670,18 @@ TEST_P(FightNPCZKTest, ModesAndTheirResults) {
          .mode = 6,
          .timeAuto = 500,
          .sent = {"click 77", "cast 1.1@77"}},
+        {.name = "mode 6 measures from the own object, not from the record's position",
+         .things = wolf,
+         .mode = 6,
+         .timeAuto = 500,
+         .sent = {"click 77", "cast 1.1@77"},
+         .recordX = 1250},
+        {.name = "mode 0 measures from the record's position, not from the own object",
+         .things = wolf,
+         .mode = 0,
+         .sent = {"click 77"},
+         .hit = 0,
+         .recordX = 1250},
         {.name = "mode 6 beyond: the click only",
          .things = {{12, "Wolf", 77, 1200}},
          .mode = 6,
@@ -717,10 +730,13 @@ TEST_P(FightNPCZKTest, ModesAndTheirResults) {
         SCOPED_TRACE(c.name);
         auto s = Own("TLT", 500, c.name_);
         s.character.state = c.state;
-        s.character.pk = 300;
         Add(s, c.things);
         auto& client = Fresh(s);
+        // The own PK class (4, of 300) stands in the second block only; the object holds class 0.
+        client.Client().SetSecondBlockOnly(c.state, 300);
         const auto record = list->Item(1);
+        ASSERT_EQ(record->NhanVatPK, 0);
+        record->NhanVatToadoX = c.recordX;
         record->FunctionCls().TimeAuto = c.timeAuto;
         Forget(client);
         std::int16_t mode = c.mode;
