@@ -85,4 +85,10 @@ inline bool IsOwnName(std::string_view raw, std::string_view NampPlr) {
     return raw == NampPlr || NameAfterStar(raw) == NampPlr;
 }
 
+// True when the character's name is known: blanks alone name nobody. Without it the character's
+// own object cannot be told apart, and every name contains an empty one.
+inline bool HasName(std::string_view NampPlr) {
+    return !core::TrimBlanks(NampPlr).empty();
+}
+
 }  // namespace gameaccess

@@ -50,14 +50,15 @@ AutoPKFight::OwnObject AutoPKFight::FindOwnObject(const roster::So2game& record,
     for (std::int32_t i = 1; i <= gameaccess::kScanStep4.count; ++i) {
         const gameaccess::GameAddress object =
             gameaccess::DocDiaChiDoiTuong(c, gameaccess::kScanStep4.Offset(i));
+        // The character by its own name only: a name that merely contains it ("An" in "Anh Hùng")
+        // is somebody else, who must not take its buffs nor place its point casts.
         if (object == 0 || gameaccess::DocTrangThaiDoiTuong(c, object) == gameaccess::kTrangThaiChet ||
-            !core::ContainsText(gameaccess::DocTenDoiTuong(c, object), record.NampPlr)) {
+            !gameaccess::IsOwnName(gameaccess::DocTenDoiTuongTho(c, object), record.NampPlr)) {
             continue;
         }
         own.PX = gameaccess::DocToaDoXDoiTuong(c, object);
         own.PY = gameaccess::DocToaDoYDoiTuong(c, object);
-        // The match on the character's own spot is the character: a later name that merely
-        // contains its name ("An" in "Anh Hùng") does not take its buffs.
+        // Of two objects under the character's name, the one on its own spot is the character.
         if (nearest.any && nearest.best == 0) {
             continue;
         }
@@ -72,9 +73,8 @@ void AutoPKFight::buffZK(std::int32_t index,
                          platform::ProcessHandle hpro,
                          std::int16_t fourth) {
     const auto record = m_roster.Item(index);
-    // An empty name is contained in every name: the own-object search would hand the buffs to
-    // whatever stands nearest, so a character without a name gets none.
-    if (!record || record->NhanVatToadoX == 0 || record->NampPlr.empty()) {
+    // Without a name the own object cannot be found, so a character without one gets no buffs.
+    if (!record || record->NhanVatToadoX == 0 || !gameaccess::HasName(record->NampPlr)) {
         return;
     }
     const auto st = static_cast<std::uint8_t>(record->NhanVatTrangThai);

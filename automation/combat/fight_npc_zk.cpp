@@ -65,6 +65,13 @@ void AutoPKFight::FightNPCZK(std::int32_t index,
         mode = 0;
         return;
     }
+    // Mode 0 with an empty text takes every named object, and mode 7's names may be the
+    // character's own: neither ever takes the character's own object, and a character whose name
+    // is not known yet cannot be told from the others, so it strikes nothing.
+    const bool mayTakeSelf = (mode == kByName && text.empty()) || mode == kSnowAndTiger;
+    if (mayTakeSelf && !gameaccess::HasName(record->NampPlr)) {
+        return;
+    }
     const auto st = static_cast<std::uint8_t>(record->NhanVatTrangThai);
     const auto c = m_ctx.Client(hpro);
     const auto vabo = gameaccess::DocBlockNVVabo(c);
@@ -82,6 +89,9 @@ void AutoPKFight::FightNPCZK(std::int32_t index,
         const gameaccess::GameAddress object =
             gameaccess::DocDiaChiDoiTuong(c, gameaccess::kScanStep4.Offset(i));
         if (object == 0) {
+            continue;
+        }
+        if (mayTakeSelf && gameaccess::IsOwnName(gameaccess::DocTenDoiTuongTho(c, object), record->NampPlr)) {
             continue;
         }
         const bool alive = gameaccess::DocTrangThaiDoiTuong(c, object) != gameaccess::kTrangThaiChet;

@@ -57,6 +57,12 @@ constexpr std::int32_t kTlqMpFloor = 200;
 constexpr std::int32_t kTlqWalkFar = 170;
 constexpr RouteCast kTlqNear{36, 7};
 
+// Mode 0 with an empty S takes any named object: without the character's name its own object
+// cannot be left out, so such a call does nothing at all.
+bool CannotTellSelf(const roster::So2game& record, std::string_view S, std::int16_t searchMode) {
+    return searchMode == kByName && S.empty() && !gameaccess::HasName(record.NampPlr);
+}
+
 bool ContainsAnyName(const settings::GlobalSettings& globals,
                      std::string_view name,
                      int firstRow,
@@ -115,7 +121,10 @@ AutoPKFight::FightTarget AutoPKFight::SearchFightTarget(roster::So2game& record,
         bool fits = false;
         switch (searchMode) {
             case kByName:
-                fits = core::ContainsText(name, S);
+                // An empty S is contained in every name but never means the character itself.
+                fits = core::ContainsText(name, S) &&
+                       !(S.empty() &&
+                         gameaccess::IsOwnName(gameaccess::DocTenDoiTuongTho(c, object), record.NampPlr));
                 break;
             case kMonster:
                 fits = !name.empty() && kieu == gameaccess::kKieuThuong;
@@ -340,7 +349,7 @@ void AutoPKFight::FightZK(std::int32_t index,
                           std::int16_t searchMode) {
     const auto record = m_roster.Item(index);
     // A position of 0: the character's state has not been read yet.
-    if (!record || record->NhanVatToadoX == 0) {
+    if (!record || record->NhanVatToadoX == 0 || CannotTellSelf(*record, S, searchMode)) {
         return;
     }
     const FightTarget target = SearchFightTarget(*record, hProcess, S, searchMode);
@@ -372,7 +381,7 @@ void AutoPKFight::FightZKNew(std::int32_t index,
                              std::int16_t /*route*/,
                              std::int16_t searchMode) {
     const auto record = m_roster.Item(index);
-    if (!record || record->NhanVatToadoX == 0) {
+    if (!record || record->NhanVatToadoX == 0 || CannotTellSelf(*record, S, searchMode)) {
         return;
     }
     const FightTarget target = SearchFightTarget(*record, hProcess, S, searchMode);

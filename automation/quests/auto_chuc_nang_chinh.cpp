@@ -40,7 +40,11 @@ constexpr std::uint8_t kDead = 5;
 
 constexpr std::string_view kPlanted = " trồng"_vn;
 
-// The tree the character planted: its name, " trồng" and the kind's words.
+// The tree the character planted: its name, " trồng" and the kind's words. Without the name
+// the text would be found in every planter's tree, so the routines that look for it do nothing.
+bool KnowsOwnTree(const gameaccess::RosterCharacter* character) {
+    return character != nullptr && gameaccess::HasName(character->NampPlr());
+}
 core::GameText OwnTree(const gameaccess::RosterCharacter& character, std::string_view kind = {}) {
     return character.NampPlr() + core::GameText(kPlanted) + core::GameText(kind);
 }
@@ -246,7 +250,7 @@ void AutoChucNangChinh::AutoTrongCayTuLinh(std::int32_t index,
     constexpr std::string_view kSeed = "Cây Tứ Linh"_vn;
     const auto game = m_game();
     auto* character = game.Character(index);
-    if (character == nullptr) {
+    if (!KnowsOwnTree(character)) {
         return;
     }
     const auto tree = OwnTree(*character);
@@ -274,7 +278,7 @@ void AutoChucNangChinh::AutoTrongBatNhaTo(std::int32_t index,
     constexpr std::string_view kSeed = "Cây Bát Nhã"_vn;
     const auto game = m_game();
     auto* character = game.Character(index);
-    if (character == nullptr || character->NhanVatTrangThai() == kDead) {
+    if (!KnowsOwnTree(character) || character->NhanVatTrangThai() == kDead) {
         return;
     }
     character->Function().chkTuiboss = 1;
@@ -298,7 +302,7 @@ void AutoChucNangChinh::AutoTrongCay(std::int32_t index,
                                      platform::WindowId Hwnd) {
     const auto game = m_game();
     auto* character = game.Character(index);
-    if (character == nullptr) {
+    if (!KnowsOwnTree(character)) {
         return;
     }
     const auto& f = character->Function();

@@ -100,9 +100,56 @@ void AutoPkNew::UseSKillZKPK(std::int32_t index,
         return;
     }
     record->BlockNV = AsBlock(gameaccess::DocBlockNVVabo(m_ctx.Client(hpro)));
-    if (const auto search = SearchOf(kieu, true)) {
-        UseSkill(*record, Hwnd, hpro, *search, tennhanvat, maskill, khoangcach);
+    const auto search = SearchOf(kieu, true);
+    if (!search) {
+        return;
     }
+    // Aimed at the caster's own name: the caster's own object, never a namesake nearby.
+    if (gameaccess::HasName(tennhanvat) && tennhanvat == record->NampPlr) {
+        UseSkillOnSelf(*record, Hwnd, hpro, *search, maskill);
+        return;
+    }
+    UseSkill(*record, Hwnd, hpro, *search, tennhanvat, maskill, khoangcach);
+}
+
+void AutoPkNew::UseSkillOnSelf(roster::So2game& record,
+                               platform::WindowId Hwnd,
+                               platform::ProcessHandle hpro,
+                               const SkillSearch& search,
+                               std::int32_t maskill) {
+    const auto c = m_ctx.Client(hpro);
+    const std::int32_t B = record.BlockNV;
+    const Point own = OwnPoint(c, B);
+    // The character's own listing: its own name (ruling out any name that merely contains it),
+    // the mode's state, the one nearest its own point. It is never out of reach.
+    gameaccess::GameAddress self = 0;
+    Point at;
+    std::int64_t best = 0;
+    for (std::int32_t i = 1; i <= gameaccess::kScanStep4.count; ++i) {
+        const gameaccess::GameAddress object =
+            gameaccess::DocDiaChiDoiTuong(c, gameaccess::kScanStep4.Offset(i));
+        if (object == 0 ||
+            (gameaccess::DocTrangThaiDoiTuong(c, object) == gameaccess::kTrangThaiChet) != search.dead ||
+            !gameaccess::IsOwnName(gameaccess::DocTenDoiTuongTho(c, object), record.NampPlr)) {
+            continue;
+        }
+        const Point p{gameaccess::DocToaDoXDoiTuong(c, object), gameaccess::DocToaDoYDoiTuong(c, object)};
+        const std::int64_t d = gameaccess::DistanceTo(p.x, p.y, own.x, own.y);
+        if (self == 0 || d < best) {
+            self = object;
+            at = p;
+            best = d;
+        }
+    }
+    if (self == 0 || record.DieuKienThiTrien != 1) {
+        return;
+    }
+    const auto game = Game();
+    if (search.atLast) {
+        gameaccess::HookSkillToaDo(game, Hwnd, at.x, at.y, maskill, B);
+        return;
+    }
+    gameaccess::HookSkillDoiTuong(game, Hwnd, gameaccess::DocMaHookDoiTuong(c, self), maskill, B);
 }
 
 std::optional<AutoPkNew::SkillSearch> AutoPkNew::SearchOf(std::int16_t kieu, bool byName) {
@@ -131,6 +178,12 @@ void AutoPkNew::UseSkill(roster::So2game& record,
                          std::string_view tennhanvat,
                          std::int32_t maskill,
                          std::int32_t khoangcach) {
+    // A name test that every named object passes (an empty name, or a mode that only asks for a
+    // name) must not take the caster itself, and cannot tell it apart while it has no name.
+    const bool anyName = search.byName ? tennhanvat.empty() : !search.ownPk;
+    if (anyName && !gameaccess::HasName(record.NampPlr)) {
+        return;
+    }
     const auto c = m_ctx.Client(hpro);
     const std::int32_t B = record.BlockNV;
     gameaccess::Nearest nearest;
@@ -146,6 +199,9 @@ void AutoPkNew::UseSkill(roster::So2game& record,
         }
         const core::GameText n = gameaccess::DocTenDoiTuongTho(c, object);
         if (search.byName ? !core::ContainsText(n, tennhanvat) : n.empty()) {
+            continue;
+        }
+        if (anyName && gameaccess::IsOwnName(n, record.NampPlr)) {
             continue;
         }
         if (search.ownPk &&

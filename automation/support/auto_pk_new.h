@@ -203,7 +203,8 @@ class AutoPkNew {
                                std::int16_t kieu);
     // Casts maskill on the nearest object of the mode whose raw name contains tennhanvat when it
     // is nearer than khoangcach; else walks toward the last match on the mode's period. Mode 6
-    // casts at the last match's point.
+    // casts at the last match's point. Aimed at the character's own name, the cast goes to its
+    // own object (its own point in mode 6); an empty tennhanvat never takes the character itself.
     virtual void UseSKillZKPK(std::int32_t index,
                               platform::WindowId Hwnd,
                               platform::ProcessHandle hpro,
@@ -245,6 +246,13 @@ class AutoPkNew {
                   std::string_view tennhanvat,
                   std::int32_t maskill,
                   std::int32_t khoangcach);
+    // A cast of the mode on the character itself: on its own object, or at its own point in mode
+    // 6; never a walk.
+    void UseSkillOnSelf(roster::So2game& record,
+                        platform::WindowId Hwnd,
+                        platform::ProcessHandle hpro,
+                        const SkillSearch& search,
+                        std::int32_t maskill);
     void HealPK(std::int32_t index, platform::WindowId Hwnd, platform::ProcessHandle hpro, bool revive);
 
     // A character served by a supporter: its record and its own client.

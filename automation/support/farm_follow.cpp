@@ -49,9 +49,7 @@ constexpr std::int32_t kFollowRange = 5;
 constexpr std::int32_t kFollowTravelPeriod = 5000;
 constexpr std::int32_t kLoadedMaxHP = 2;
 
-bool HasName(std::string_view name) {
-    return !core::TrimBlanks(name).empty();
-}
+using gameaccess::HasName;
 
 }  // namespace
 

@@ -68,9 +68,7 @@ constexpr std::int32_t kCirclePeriod = 500;
 constexpr int kRoleColumn = 20;  // the role-holder table's column, row 4 the key character
 constexpr int kRoleAdmin = 4;
 
-bool HasName(std::string_view name) {
-    return !core::TrimBlanks(name).empty();
-}
+using gameaccess::HasName;
 
 std::int32_t AsBlock(const gameaccess::MaybeAddress& address) {
     return static_cast<std::int32_t>(address.value_or(0));

@@ -67,9 +67,7 @@ std::uint8_t StateOf(const gameaccess::GameClient& c) {
 bool IsDead(const gameaccess::GameClient& c) {
     return StateOf(c) == gameaccess::kTrangThaiChet;
 }
-bool HasName(std::string_view name) {
-    return !core::TrimBlanks(name).empty();
-}
+using gameaccess::HasName;
 
 // The support kinds of one protected character, in the order they are taken while it lives.
 constexpr std::array kNmkAlive = {SupportKind::Heal,    SupportKind::BatDiet, SupportKind::LienHoa,

@@ -433,8 +433,9 @@ TEST_P(BuffZKTest, TheOwnObjectIsTheMatchOnTheCharactersSpot) {
     record->FunctionCls().TimeAuto = 5000;
     Forget(client);
     PKFight().buffZK(1, client.Window(), record->hpro, 0);
-    // The point cast still takes the last match's position, as the routine always did.
-    EXPECT_EQ(Sent(client), std::vector<std::string>{"point 1174.7@1010,1000"});
+    // The point cast lands on the character's own point: a name that merely contains its name
+    // is somebody else, later in the table or not.
+    EXPECT_EQ(Sent(client), std::vector<std::string>{"point 1174.7@1000,1000"});
 
     auto t = Own("CBB", 500, "An");
     Add(t, {{12, Vn("Anh Hùng"_vn), 600, 1010, 6}});
@@ -786,6 +787,53 @@ TEST_P(FightNPCZKTest, EachClickOnItsPeriod) {
             PKFight().FightNPCZK(1, client.Window(), record->hpro, "Wolf", 65537, 7, c.limit, mode, hit);
             EXPECT_EQ(Sent(client), due ? c.due : c.off);
         }
+    }
+}
+
+// The own object (hook 500) stands at slot 8, after the monster at slot 4: on its own spot it is
+// the nearest, and only the own-name test keeps the character from striking itself.
+TEST_P(FightNPCZKTest, AnEmptyTextAndTheSnowNamesNeverTakeTheCharacterItself) {
+    struct Case {
+        const char* name;
+        std::string own;  // the character's raw name, its own object's too
+        bool named;       // the record shows the name
+        std::string monster;
+        std::int16_t mode;
+        std::vector<std::string> sent;
+        std::int16_t hit;
+    };
+    const std::string tiger = Vn("Tiểu Tuyết Quái"_vn);
+    const std::string tigerKing = Vn("Hổ Vương"_vn);
+    const Case cases[] = {
+        {"mode 0: the wolf, not the character", "Hero", true, "Wolf", 0, {"click 77", "cast 1.1@77"}, -1},
+        {"mode 0, titled: the wolf", "Lord*Hero", true, "Wolf", 0, {"click 77", "cast 1.1@77"}, -1},
+        {"mode 7, a character named like the tiger",
+         tigerKing,
+         true,
+         tiger,
+         7,
+         {"click 77", "cast 1.1@77"},
+         -1},
+        {"mode 0 without the character's name: nothing", "Hero", false, "Wolf", 0, {}, 0},
+        {"mode 7 without the character's name: nothing", tigerKing, false, tiger, 7, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Own("TLT", 500, c.own);
+        Add(s, {{4, c.monster, 77, 1050}});
+        auto& client = Fresh(s);
+        const auto record = list->Item(1);
+        if (!c.named) {
+            record->NampPlr.clear();
+        }
+        record->FunctionCls().TimeAuto = 5000;
+        Forget(client);
+        std::int16_t mode = c.mode;
+        std::int16_t hit = 12345;
+        PKFight().FightNPCZK(1, client.Window(), record->hpro, "", 65537, 0, 100, mode, hit);
+        EXPECT_EQ(Sent(client), c.sent);
+        EXPECT_EQ(hit, c.hit);
+        EXPECT_EQ(mode, c.mode);
     }
 }
 

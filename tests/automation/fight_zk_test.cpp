@@ -124,6 +124,16 @@ TEST(FightRoutes, RowsNameKnownRoutesAndKnownFlags) {
     EXPECT_TRUE(routes::BuffRowsOf("TLQ").empty());  // written as code
 }
 
+// The user's skill table with only row 1 on: skill 37 level 6 within 500, every 1000 ms.
+void SkillRowOne37Level6(roster::So2game& record) {
+    auto& pk = record.PK2new();
+    pk.chksa1 = 1;
+    pk.txtsa1a = 37;
+    pk.txtsa1b = 6;
+    pk.txtsa1c = 500;
+    pk.txtsa1d = 1000;
+}
+
 class FightZKTest : public combattest::FightFixture {};
 QUORLIN_FOR_BOTH_EDITIONS(FightZKTest);
 
@@ -227,6 +237,37 @@ TEST_P(FightZKTest, SearchModesChooseTheirTarget) {
         Forget(client);
         PKFight().FightZK(1, client.Window(), record->hpro, c.S, 0, c.mode);
         EXPECT_EQ(Sent(client), std::vector<std::string>{"cast 46.7@" + std::to_string(c.target)});
+    }
+}
+
+// The character's own object (hook 500) at slot 8, after a wolf at slot 4: on its own spot it is
+// nearer than the wolf, and an empty S is contained in its name too.
+TEST_P(FightZKTest, ModeZeroWithAnEmptySNeverTakesTheCharacterItself) {
+    struct Case {
+        const char* name;
+        std::string ownRaw;  // its own object's raw name; the record shows "Hero"
+        bool named;
+        std::vector<std::string> fightZK, fightZKNew;
+    };
+    const Case cases[] = {
+        {"the wolf, not the character", "Hero", true, {"cast 46.7@22"}, {"cast 37.6@22"}},
+        {"titled, the wolf", "Lord*Hero", true, {"cast 46.7@22"}, {"cast 37.6@22"}},
+        {"without the character's name: nothing at all", "Hero", false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& client = Fresh(Hero("TLT", 500, {{4, "Wolf", 22, 1100}, {8, c.ownRaw, 500, 1000, 1000, 5}}));
+        const auto record = list->Item(1);
+        if (!c.named) {
+            record->NampPlr.clear();
+        }
+        SkillRowOne37Level6(*record);
+        record->FunctionCls().TimeAuto = 1000;
+        Forget(client);
+        PKFight().FightZK(1, client.Window(), record->hpro, "", 0, 0);
+        EXPECT_EQ(Sent(client), c.fightZK);
+        PKFight().FightZKNew(1, client.Window(), record->hpro, "", 0, 0);
+        EXPECT_EQ(Sent(client), c.fightZKNew);
     }
 }
 
@@ -740,12 +781,7 @@ TEST_P(FightZKTest, UserSkillTableRows) {
 TEST_P(FightZKTest, UserSkillWordIsIdPlusLevelTimes65536) {
     auto& client = Fresh(Hero("VMP", 500, {{8, "Wolf", 77, 1100}}));
     const auto record = list->Item(1);
-    auto& pk = record->PK2new();
-    pk.chksa1 = 1;
-    pk.txtsa1a = 37;
-    pk.txtsa1b = 6;
-    pk.txtsa1c = 500;
-    pk.txtsa1d = 1000;
+    SkillRowOne37Level6(*record);
     record->FunctionCls().TimeAuto = 1000;
     Forget(client);
     PKFight().FightZKNew(1, client.Window(), record->hpro, "", 0, 1);

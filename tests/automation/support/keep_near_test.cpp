@@ -178,6 +178,22 @@ TEST_P(KeepNearTest, MgbProtectionBuffOnItselfFirstThenOnTheProtected) {
     }
 }
 
+// "Ann" guards "Lord" with "Anna", whose name contains hers, near or far: the own protection buff
+// and the self-heal go to Ann herself, and she never walks toward Anna.
+TEST_P(KeepNearTest, MgbOwnCastsNeverGoToANamesake) {
+    for (const std::int32_t annaX : {1300, 2200}) {
+        SCOPED_TRACE(annaX);
+        auto ann = Player("Ann", 1000, 1000, 300);
+        ann.character.hp = 300;
+        Start(1000, 1300, ann);
+        Join(Player("Anna", annaX, 1000));
+        Ready(1000);
+        ASSERT_TRUE(Client(1).SetStatic("DiaChiBaoVeMGB", 1));
+        EXPECT_EQ(Mgb(0, 2), (std::vector<std::string>{CastOn(1095, 7, 0), CastOn(1087, 7, 1),
+                                                       CastOn(1089, 7, 1), CastOn(1090, 8, 0)}));
+    }
+}
+
 TEST_P(KeepNearTest, MgbModeOneCastsTheProtectedCharactersWishes) {
     Start(1000, 1300);
     Ready(1000);

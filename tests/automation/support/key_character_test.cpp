@@ -239,6 +239,17 @@ TEST_P(PartyBuffTest, TheDeadAreRevivedAndNotHealed) {
     EXPECT_TRUE(Buff(4500, 2).empty());  // row 1 does not ask for it
 }
 
+TEST_P(PartyBuffTest, TheSupportersOwnRowIsNeverServedThroughANamesake) {
+    // "Ann" supports; "Anna", whose name contains hers, stands 300 away and needs nothing.
+    NewParty();
+    Join(Player("Ann", 1000, 1000));
+    Join(Player("Anna", 1300, 1000));
+    Refresh();
+    WantHeal(0, 300);
+    EXPECT_EQ(Buff(500, 1), std::vector<std::string>{CastOn(76, 6, 0)});
+    EXPECT_EQ(CastLog(), std::vector<std::string>{"0 -> 0 skill 76.6 at 0 applied"});
+}
+
 TEST_P(PartyBuffTest, TheSupportersOwnRowIsServedThroughItsOwnObject) {
     Start();
     WantHeal(0, 300);

@@ -227,6 +227,26 @@ TEST_P(OwnBuffsTest, YeuCoAndLienHoaTakeOnlyLivingPlayersOfTheOwnSide) {
     }
 }
 
+// "Ann" below both thresholds with "Anna", whose name contains hers, near and far: the self-heal
+// and self-mana go to Ann, and she never walks toward Anna.
+TEST_P(OwnBuffsTest, SelfCareNeverGoesToANamesake) {
+    for (const std::int32_t annaX : {1300, 2200}) {
+        SCOPED_TRACE(annaX);
+        Fresh();
+        auto ann = Player("Ann", 1000, 1000);
+        ann.character.hp = 300;
+        ann.character.mp = 300;
+        Join(ann);
+        Join(Player("Anna", annaX, 1000));
+        Refresh();
+        auto& w = Record(0).Fun2ZK();
+        w.chknhanhotro9 = w.chknhanhotro10 = 1;
+        w.numhotro1 = w.numhotro2 = 50;
+        EXPECT_EQ(Mine(1000), (Lines{CastOn(76, 6, 0), CastOn(79, 6, 0)}));
+        EXPECT_EQ(CastLog(), (Lines{"0 -> 0 skill 76.6 at 0 applied", "0 -> 0 skill 79.6 at 0 applied"}));
+    }
+}
+
 TEST_P(OwnBuffsTest, ATitledSupporterNeverTakesItself) {
     // Its own listing carries the title, at distance 0; alone, nothing is sent at all.
     for (const bool yeuco : {true, false}) {

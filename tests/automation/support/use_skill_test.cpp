@@ -318,6 +318,89 @@ TEST_P(UseSkillTest, ACastByTheOwnNameReachesTheCharacterItself) {
     EXPECT_EQ(gameaccess::CoDiaChi(context->Client(P(1)), table.DiaChiTrangThaiBuff2), 0);
 }
 
+// "Ann" casts by her own name while "Anna" (member 1), whose name contains hers, stands near or
+// far: the cast goes to Ann herself and she never walks.
+TEST_P(UseSkillTest, ACastByTheOwnNameNeverGoesToANamesakeNorWalks) {
+    struct Case {
+        const char* what;
+        std::int32_t annaX;
+        bool annaDead;
+        std::int16_t kieu;
+        bool mayCast;
+        std::vector<std::string> sent;  // "SELF": the cast on Ann
+    };
+    const std::vector<Case> cases = {
+        {"a namesake in range", 1300, false, 0, true, {"SELF"}},
+        {"a namesake out of range", 2200, false, 0, true, {"SELF"}},
+        {"mode 7", 2200, false, 7, true, {"SELF"}},
+        {"mode 6: at her own point", 1300, false, 6, true, {"point 76.6@1000,1000"}},
+        {"a revive by her name while she lives, a dead namesake near", 1300, true, 1, true, {}},
+        {"she may not cast: no walk either", 2200, false, 0, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewParty();
+        Join(Player("Ann", 1000, 1000));
+        Join(Player("Anna", c.annaX, 1000));
+        if (c.annaDead) {
+            world->Die(1);
+        }
+        Refresh();
+        Record(0).DieuKienThiTrien = c.mayCast ? 1 : 0;
+        std::vector<std::string> expected = c.sent;
+        for (auto& line : expected) {
+            if (line == "SELF") {
+                line = CastOn(76, 6, 0);
+            }
+        }
+        EXPECT_EQ(Once(0, 1000, [&] { ZKPK("Ann", kHeal, c.kieu); }), expected);
+    }
+}
+
+// An empty name is contained in every name: the character's own listing (after the wolf in
+// slot order, on its own spot) is never the one taken, and without its name nothing is.
+TEST_P(UseSkillTest, AnEmptyNameNeverTakesTheCharacterItself) {
+    struct Case {
+        const char* what;
+        bool byName;  // UseSKillZKPK with "", else UseSKilltoado
+        std::int16_t kieu;
+        bool named;
+        std::vector<std::string> sent;
+    };
+    const std::vector<Case> cases = {
+        {"by name, live", true, 0, true, {"cast 76.6@11"}},
+        {"by name, 7", true, 7, true, {"cast 76.6@11"}},
+        {"by name, last live's point", true, 6, true, {"point 76.6@1300,1000"}},
+        {"named, 7", false, 7, true, {"cast 76.6@11"}},
+        {"named, last live's point", false, 6, true, {"point 76.6@1300,1000"}},
+        {"by name, without its own name", true, 0, false, {}},
+        {"named, without its own name", false, 7, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewParty();
+        auto s = Player("Healer", 1000, 1000);
+        auto& wolf = s.AddObject(8, "Wolf");
+        wolf.hookId = 11;
+        wolf.x = 1300;
+        wolf.y = 1000;
+        Join(std::move(s));
+        Refresh();
+        if (!c.named) {
+            Record(0).NampPlr.clear();
+        }
+        EXPECT_EQ(Once(0, 1000,
+                       [&] {
+                           if (c.byName) {
+                               ZKPK("", kHeal, c.kieu);
+                           } else {
+                               ToaDo(0, 0, kHeal, c.kieu);
+                           }
+                       }),
+                  c.sent);
+    }
+}
+
 TEST_P(UseSkillTest, AnIndexWithoutARecordDoesNothing) {
     NewParty();
     Supporter();

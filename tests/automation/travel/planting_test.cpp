@@ -87,6 +87,34 @@ TEST_P(Planting, TheTreeIsFoundByThePlantersOwnName) {
     EXPECT_TRUE(Stands(kTuLinh));
 }
 
+TEST_P(Planting, ACharacterWithoutANameTendsNoTreeAndPlantsNothing) {
+    // " trồng Cây Bạch" is found in another planter's "Ann trồng Cây Bạch Ngân": without its own
+    // name the character cannot tell its trees, so no routine that looks for them does anything.
+    struct Case {
+        const char* name;
+        const char* seed;
+        std::function<void()> routine;
+    };
+    const std::vector<Case> cases = {
+        {"Tứ Linh", "Cây Tứ Linh", [&] { Main().AutoTrongCayTuLinh(index, W(), P()); }},
+        {"large Bát Nhã", "Cây Bát Nhã", [&] { Main().AutoTrongBatNhaTo(index, W(), P()); }},
+        {"seed trees", "Hạt giống", [&] { Main().AutoTrongCay(index, P(), W()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = WorldOf({"/sim/planting_world.scn"}, 100, 45000, 95000);
+        world.character.name.clear();
+        world.objects.push_back(Thing(400, "Ann trồng Cây Bạch Ngân"_vn, 3999, 45100, 95000, "seed"));
+        world.objects.push_back(Thing(404, "Ann trồng Cây Tứ Linh"_vn, 3998, 45100, 95000, "tulinh"));
+        Start(std::move(world));
+        client->Client().GiveItem(core::tcvn3::FromUtf8(c.seed).value_or(""), 1);
+        ASSERT_EQ(record->NampPlr, "");
+        F().chktrongcay1 = 1;
+        EXPECT_EQ(Run(4, c.routine, 15000), Lines{});
+        EXPECT_EQ(F().chkTuiboss, 0);
+    }
+}
+
 TEST_P(Planting, TheLargeBatNhaSetsThePickUpOptionsAndAnswersItsDialogByText) {
     StartWith({{"Cây Bát Nhã", 1}});
     const auto log = Run(12, [&] { Main().AutoTrongBatNhaTo(index, W(), P()); });
