@@ -5,6 +5,7 @@
 #include "automation/events/auto_dang_ky2.h"
 #include "automation/events/event_steps.h"
 #include "core/checked.h"
+#include "core/percent.h"
 #include "core/tcvn3.h"
 #include "gameaccess/character_readers.h"
 #include "gameaccess/dialog_actions.h"
@@ -47,7 +48,7 @@ constexpr WorldPoint kGathering = {53248, 102912};
 constexpr std::int32_t kGatheringReach = 100;
 
 constexpr std::int32_t kPowderPeriod = 500;
-constexpr double kFirstPowderBelow = 65, kSecondPowderBelow = 35;
+constexpr std::int32_t kFirstPowderBelow = 65, kSecondPowderBelow = 35;
 constexpr std::int16_t kByName = 0;
 
 }  // namespace
@@ -147,15 +148,15 @@ void AutoDangKy2::AutoThuocQuaiTuyet(std::int32_t index,
     if (gameaccess::DocPK(client, gameaccess::DocBlockNVVabo(client)) == 0) {
         return;
     }
-    // Read afresh for each test; a maximum that fell to 0 meanwhile gives no percentage.
-    const auto percent = [&] {
+    // Read afresh for each test; a maximum that fell below 1 meanwhile gives no percentage.
+    const auto below = [&](std::int32_t threshold) {
         const std::int32_t maxHp = gameaccess::DocMaxHP(client);
-        return maxHp < 1 ? 100.0 : static_cast<double>(gameaccess::DocHP(client)) / maxHp * 100;
+        return maxHp >= 1 && core::PercentBelow(gameaccess::DocHP(client), maxHp, threshold);
     };
-    if (percent() < kFirstPowderBelow && Due(game, index, kPowderPeriod)) {
+    if (below(kFirstPowderBelow) && Due(game, index, kPowderPeriod)) {
         gameaccess::SuDungItemTheoTen(game, index, Hwnd, "Ngọc Linh tán"_vn, hpro, kByName);
     }
-    if (percent() < kSecondPowderBelow && Due(game, index, kPowderPeriod)) {
+    if (below(kSecondPowderBelow) && Due(game, index, kPowderPeriod)) {
         gameaccess::SuDungItemTheoTen(game, index, Hwnd, "Bạch Vân tán"_vn, hpro, kByName);
     }
 }
