@@ -334,6 +334,12 @@ core::GameText ScriptArgument(std::string_view text) {
         if (byte < 0x20 || byte == 0x7F) {
             continue;
         }
+        // The script reads a backslash as an escape of the next byte: a lone one before the
+        // closing quote would carry the argument on into the rest of the line. Doubled, it stays
+        // one backslash of text.
+        if (c == '\\') {
+            out.push_back('\\');
+        }
         out.push_back(c == '"' ? '\'' : c);
     }
     return out;

@@ -162,7 +162,8 @@ void GoChat(const GameAccess& game, platform::WindowId hwnd, std::string_view te
 // --- script lines ---
 
 // A text made safe to splice into a quoted script argument: a double quote becomes a single
-// quote and control bytes are dropped, so the text cannot end the argument or break the line.
+// quote, a backslash is doubled (the script's escape for a backslash of text) and control bytes
+// are dropped, so the text cannot end the argument or break the line.
 core::GameText ScriptArgument(std::string_view text);
 
 // The script line Chat("channel","message") with both texts made safe.

@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "builds/edition.h"
@@ -258,6 +260,109 @@ TEST(ScriptLine, SplicedTextsCannotEndTheirArgument) {
         EXPECT_EQ(gameaccess::ChatScriptLine("Gần"_vn, c.message), c.expected);
     }
     EXPECT_EQ(gameaccess::ChatScriptLine("a\"b", "m"), "Chat(\"a'b\",\"m\")");
+}
+
+TEST(ScriptLine, ABackslashIsDoubledSoItCannotEscapeTheClosingQuote) {
+    struct Case {
+        const char* name;
+        std::string channel, message;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a channel ending in a backslash", "A\\", ");Foo();--", "Chat(\"A\\\\\",\");Foo();--\")"},
+        {"a backslash before a quote", "Gan", "\\\"", "Chat(\"Gan\",\"\\\\'\")"},
+        {"two backslashes", "Gan", "a\\\\b", "Chat(\"Gan\",\"a\\\\\\\\b\")"},
+        {"a backslash before a line break", "Gan", "a\\\nb", "Chat(\"Gan\",\"a\\\\b\")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(gameaccess::ChatScriptLine(c.channel, c.message), c.expected);
+    }
+}
+
+// Reads Chat("...","...") as the script does (a backslash escapes the byte after it, an unescaped
+// double quote ends the string): the two arguments, or nothing when the line is not one such call.
+std::optional<std::pair<std::string, std::string>> ParseChat(std::string_view line) {
+    std::size_t at = 0;
+    const auto expect = [&](std::string_view token) {
+        if (line.substr(at, token.size()) != token) {
+            return false;
+        }
+        at += token.size();
+        return true;
+    };
+    const auto quoted = [&]() -> std::optional<std::string> {
+        if (!expect("\"")) {
+            return std::nullopt;
+        }
+        std::string text;
+        while (at < line.size()) {
+            const char c = line[at++];
+            if (c == '"') {
+                return text;
+            }
+            if (c == '\\') {
+                if (at == line.size()) {
+                    return std::nullopt;
+                }
+                text.push_back(line[at++]);
+            } else {
+                text.push_back(c);
+            }
+        }
+        return std::nullopt;
+    };
+    if (!expect("Chat(")) {
+        return std::nullopt;
+    }
+    const auto channel = quoted();
+    if (!channel || !expect(",")) {
+        return std::nullopt;
+    }
+    const auto message = quoted();
+    if (!message || !expect(")") || at != line.size()) {
+        return std::nullopt;
+    }
+    return std::pair{*channel, *message};
+}
+
+TEST(ScriptLine, NoTextOfTheseBytesEndsItsArgument) {
+    // Every text of up to four bytes from the bytes that could end or escape an argument.
+    const std::string alphabet = std::string("\\\"a),\n") + std::string(1, '\0');
+    std::vector<std::string> texts = {""};
+    for (std::size_t from = 0, length = 0; length < 4; ++length) {
+        const std::size_t to = texts.size();
+        for (std::size_t i = from; i < to; ++i) {
+            for (const char c : alphabet) {
+                texts.push_back(texts[i] + c);
+            }
+        }
+        from = to;
+    }
+    // What the script must read back: the text with double quotes as single quotes and without
+    // its control bytes.
+    const auto readBack = [](const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            if (c == '"') {
+                out.push_back('\'');
+            } else if (static_cast<unsigned char>(c) >= 0x20) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    };
+    for (const auto& text : texts) {
+        for (const bool inChannel : {true, false}) {
+            const std::string channel = inChannel ? text : "x";
+            const std::string message = inChannel ? "y" : text;
+            const auto parsed = ParseChat(gameaccess::ChatScriptLine(channel, message));
+            ASSERT_TRUE(parsed.has_value())
+                << testing::PrintToString(text) << (inChannel ? " as channel" : "");
+            EXPECT_EQ(parsed->first, readBack(channel));
+            EXPECT_EQ(parsed->second, readBack(message));
+        }
+    }
 }
 
 TEST(HookCodes, CallsNameTheirTableRoutine) {
