@@ -11,6 +11,7 @@
 #include "platform/win32/win32_platform.h"
 #include "tests/win32/common/host_path.h"
 #include "tests/win32/common/pump.h"
+#include "tests/win32/common/screen_picture.h"
 #include "ui/forms/form.h"
 #include "ui/forms/win32/realiser.h"
 
@@ -499,39 +500,31 @@ TEST_F(Realised, APopupMenuChoiceReachesTheModel) {
     Pump(50);
 }
 
-// A picture of the sample form for the artifacts, taken by the X server's own grabber. Wine starts
-// a Unix program through CreateProcess, but its handle is signalled at once and carries no exit
-// code, so the grabber writes a temporary file and renames it when done, and the test waits for
-// the name to appear.
+// A picture of the sample form for the artifacts, copied from the screen, and what it must show:
+// texts, and the sample picture's own pixels where the picture controls stand.
 TEST_F(Realised, Screenshot) {
     form->Get<ListView>("ListView1").SetSelectedItem(1);
     form->Get<ListView>("ListView1").SetChecked(3, true);
     form->Get<CheckBox>("Check1").SetValue(1);
     form->Get<OptionButton>("Opt1").SetValue(true);
     form->Get<ListBox>("List1").SetSelected(1, true);
+    HWND window = H(realiser->Window(*form));
+    SetForegroundWindow(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump(300);
-    const char* dir = std::getenv("QUORLIN_ARTIFACT_DIR");
-    const std::string file = std::string(dir != nullptr && *dir != '\0' ? dir : ".") + "/forms_sample.png";
-    DeleteFileA(testsupport::HostPathToWindows(file).c_str());
-    const std::string command = "/bin/sh -c \"/usr/bin/import -window root png:'" + file + ".part' && mv '" +
-                                file + ".part' '" + file + "'\"";
-    std::string line = command;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process) != FALSE)
-        << GetLastError();
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    // Keep painting while the grabber reads the screen.
-    const DWORD start = GetTickCount();
-    bool written = false;
-    while (!written && GetTickCount() - start < 20000) {
-        Pump(50);
-        written = GetFileAttributesA(testsupport::HostPathToWindows(file).c_str()) != INVALID_FILE_ATTRIBUTES;
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(window, &r) != FALSE);
+    const auto shot = testsupport::CaptureScreen(r);
+    ASSERT_FALSE(shot.Empty());
+    EXPECT_TRUE(testsupport::WriteArtifact(shot, "forms_sample.bmp"));
+    EXPECT_GT(shot.CountNear(r, 0x000000, 40), 40) << "dark text";
+    // The sample picture's pixel (10, 5) is red 40, green 40, blue 128, at the top left of each
+    // picture control's client area.
+    for (const char* picture : {"Picture1", "Image1"}) {
+        POINT at{10, 5};
+        ASSERT_TRUE(ClientToScreen(Of(picture), &at) != FALSE);
+        EXPECT_EQ(shot.At(at.x - shot.origin.x, at.y - shot.origin.y), 0x282880u) << picture;
     }
-    EXPECT_TRUE(written) << file;
 }
 
 TEST_F(Realised, AFormSizedByItsClientAreaGetsItsFrameAroundIt) {
