@@ -41,9 +41,11 @@ TEST_P(CircleFollowTest, CirclingCastsOntoTheMembersPointWhateverTheDistance) {
     // The member moved: its live point, read from its own client.
     Client(1).SetPosition(9000, 7000);
     EXPECT_EQ(Circle(2000, Index(1), 0), Lines{"point 1167.7@9000,7000"});
-    // Off the period: the buffs only.
-    EXPECT_EQ(Circle(2100, Index(1), 0), Lines{});
-    EXPECT_EQ(Journal(), Lines{"buff 0"});
+    // Off the period (and on its divisors' ticks): the buffs only.
+    for (const std::int32_t t : {2100, 2250, 2300}) {
+        EXPECT_EQ(Circle(t, Index(1), 0), Lines{}) << t;
+        EXPECT_EQ(Journal(), Lines{"buff 0"}) << t;
+    }
 }
 
 TEST_P(CircleFollowTest, CirclingTheOwnPointAndWhatDoesNothing) {
@@ -112,6 +114,8 @@ TEST_P(CircleFollowTest, OutOfSightTheFollowerTravelsOnItsPeriodOrWalksWithPvp) 
         {"same map, out of view", 100, 0, 5000, {"travel 4000,1000 map 100"}},
         {"another map", 200, 0, 10000, {"travel 4000,1000 map 200"}},
         {"another map, off the period", 200, 0, 7000, {}},
+        {"another map, on half the period", 200, 0, 2500, {}},
+        {"another map, on a fifth of the period", 200, 0, 1000, {}},
         {"another map, PVP", 200, 1, 7000, {"walk 4000,1000"}},  // on the follower's own map
         {"out of view, PVP", 100, 1, 7001, {"walk 4000,1000"}},
     };

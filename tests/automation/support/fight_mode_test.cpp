@@ -457,8 +457,10 @@ TEST_P(FightModeTest, TheReturnToTheSpotAndTheRandomMove) {
     // The random move every 6000 ms: a long move within 10 cells of the character on its map.
     F().CheckDanhQuai3 = 1;
     Refresh();
-    Tick(5000);
-    EXPECT_EQ(sent, Lines{});
+    for (const std::int32_t t : {5000, 3000, 2000}) {  // off 6000, and its divisors' ticks
+        Tick(t);
+        EXPECT_EQ(sent, Lines{}) << t;
+    }
     Tick(6000);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0].starts_with("travel ")) << sent[0];

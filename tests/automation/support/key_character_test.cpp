@@ -38,6 +38,9 @@ TEST_P(KeyCharacterTest, OnAnotherMapItTravelsOnThePeriodUnlessTold) {
     Own().CheckDanhQuai1 = 1;  // stay on the own map
     EXPECT_TRUE(Nmk(15000).empty());
     Own().CheckDanhQuai1 = 0;
+    for (const std::int32_t t : combattest::DivisorTicks(5000)) {
+        EXPECT_TRUE(Nmk(t).empty()) << t;  // due only on the 5000 ms period itself
+    }
     EXPECT_EQ(Nmk(15000), std::vector<std::string>{"travel 5000,6000 map 200"});
 }
 

@@ -68,8 +68,10 @@ TEST_P(OwnBuffsTest, SelfCareHealsThenGivesManaAfterTheSchoolBuffs) {
     EXPECT_EQ(Mine(1000), Lines{});
     EXPECT_EQ(Steps(), Lines{buff});
     Client(0).SetHP(100);
-    EXPECT_EQ(Mine(1200), Lines{});
-    EXPECT_EQ(Steps(), Lines{buff});
+    for (const std::int32_t t : {1200, 250, 100}) {  // off 500, and its divisors' ticks
+        EXPECT_EQ(Mine(t), Lines{}) << t;
+        EXPECT_EQ(Steps(), Lines{buff}) << t;
+    }
 }
 
 TEST_P(OwnBuffsTest, SelfCareThresholdsAndWhatEndsIt) {
@@ -128,6 +130,8 @@ TEST_P(OwnBuffsTest, YeuCoGoesToTheNearestOfTheOwnSideWithinReachAfterTheKey) {
         {300, 1500, 0, 0, {}, false},  // may not cast
         {500, 1500, 1, 0, {}, false},  // exactly 500: out of reach, and off the travel period
         {500, 2000, 1, 0, {"travel"}, false},
+        {500, 1000, 1, 0, {}, false},  // the 2000 ms travel period's divisors
+        {500, 400, 1, 0, {}, false},
         {500, 1500, 1, 1, {"walk"}, false},  // PVP: a walk on every call
         {900, 2000, 1, 1, {"walk"}, false},
     };

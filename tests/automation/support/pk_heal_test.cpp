@@ -77,6 +77,8 @@ TEST_P(PkHealTest, ReachPeriodAndTheWayToAFarPlayer) {
         {300, 7000, 0, 0, {"CAST"}},
         {300, 7500, 0, 0, {"CAST"}},
         {300, 7200, 0, 0, {}},
+        {300, 7250, 0, 0, {}},  // the 500 ms period's divisors
+        {300, 7100, 0, 0, {}},
         {300, 7000, 0, 2, {}},  // not idle: neither a cast nor a walk
         {499, 7000, 0, 0, {"CAST"}},
         {500, 8000, 0, 0, {"travel 1500,1000 map 100"}},

@@ -211,6 +211,9 @@ TEST_P(ProtectTargetTest, CsKeepsTheChosenGuBuffAfterTheKey) {
         Wishes().cbnhanhotrozk = c.choice;
         const std::size_t posts = desk.Posted().size();
         EXPECT_TRUE(Once(0, 4000, [&] { Cs(); }).empty());  // due, off the 3000 ms period
+        for (const std::int32_t t : combattest::DivisorTicks(3000)) {
+            EXPECT_TRUE(Once(0, t, [&] { Cs(); }).empty()) << t;
+        }
         EXPECT_TRUE(KeysSince(posts).empty());
         EXPECT_EQ(Once(0, 6000, [&] { Cs(); }), std::vector<std::string>{CastOn(c.skill, 5, 1)});
         EXPECT_EQ(KeysSince(posts), (std::vector<std::string>{"down 53", "up 53"}));
