@@ -271,6 +271,32 @@ TEST_P(FightZKTest, ModeZeroWithAnEmptySNeverTakesTheCharacterItself) {
     }
 }
 
+TEST_P(FightZKTest, TheNpcModesReadTheirOwnRowsOfTheNameTable) {
+    struct Case {
+        int row;
+        bool mode9, mode10;  // whether each mode takes a name of that row
+    };
+    const Case cases[] = {{1, true, false},  {20, true, false}, {21, false, false}, {29, false, false},
+                          {30, false, true}, {42, false, true}, {43, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::string entry = "Row" + std::to_string(c.row);
+        const core::GameText kept = globals.BangTenNPC.Get(9, c.row);
+        ASSERT_TRUE(globals.BangTenNPC.Set(9, c.row, entry));
+        for (const std::int16_t mode : {9, 10}) {
+            SCOPED_TRACE(mode);
+            auto& client = Fresh(Hero("TLT", 500, {{8, entry + " Beast", 11, 1010}}));
+            const auto record = list->Item(1);
+            record->FunctionCls().TimeAuto = 1000;
+            Forget(client);
+            PKFight().FightZK(1, client.Window(), record->hpro, "", 0, mode);
+            const bool found = mode == 9 ? c.mode9 : c.mode10;
+            EXPECT_EQ(Sent(client), std::vector<std::string>{found ? "cast 46.7@11" : "cast 46.7@0"});
+        }
+        globals.BangTenNPC.Set(9, c.row, kept);
+    }
+}
+
 TEST_P(FightZKTest, NothingBeforeTheStateIsRead) {
     auto& client = Fresh(Hero("TLT", 500, {{8, "Wolf", 11, 1010}}));
     const auto record = list->Item(1);
