@@ -221,12 +221,13 @@ QUORLIN_FOR_BOTH_EDITIONS(ListedTargetTest);
 TEST_P(ListedTargetTest, NearestNpcAndNamedObjects) {
     auto& client = Attach(WithObjects(
         {
-            {8, "Bach", 11, 5, 1010, 1000},         // 4 characters: passed over
-            {16, "Bachx", 0, 5, 1010, 1000},        // id 0: passed over
-            {24, "Tiem thuoc", 33, 5, 1010, 1000},  // the first NPC that counts
-            {32, "Soi xam lon", 44, 0, 1010, 1000},
-            {40, "Soi xam", 55, 0, 1010, 1000},
-            {48, "Tho Soi xam", 66, 5, 1010, 1000},
+            {8, "Bach", 11, 5, 1010, 1000},    // 4 characters: passed over
+            {16, "Bachx", 0, 5, 1010, 1000},   // id 0: passed over
+            {24, "Thuoc", 22, 5, 1010, 1000},  // 5 characters: the first NPC that counts
+            {32, "Tiem thuoc", 33, 5, 1010, 1000},
+            {40, "Soi xam lon", 44, 0, 1010, 1000},
+            {48, "Soi xam", 55, 0, 1010, 1000},
+            {56, "Tho Soi xam", 66, 5, 1010, 1000},
         },
         GetParam()));
     const auto hpro = list->Item(1)->hpro;
@@ -240,7 +241,7 @@ TEST_P(ListedTargetTest, NearestNpcAndNamedObjects) {
     const Case cases[] = {
         {"first NPC with a name of 5 or more and an id",
          [&] { return d.AutoClickNPCNear(1, w, hpro, 1); },
-         {33}},
+         {22}},
         {"switched off", [&] { return d.AutoClickNPCNear(1, w, hpro, 0); }, {}},
         {"monster by containment, lower slot",
          [&] { return d.AutoFightNPC(1, w, hpro, "Soi xam", 1, 1); },
