@@ -47,7 +47,10 @@ TEST(Nearest, FirstOfATieStaysAndACandidateAtZeroGivesWay) {
 
 TEST(Nearest, DistanceRoundsToTheNearestAndClampsInto32Bits) {
     EXPECT_EQ(gameaccess::DistanceTo(0, 0, 3, 4), 5);
-    EXPECT_EQ(gameaccess::DistanceTo(0, 0, 1, 2), 2);  // 2.236
+    EXPECT_EQ(gameaccess::DistanceTo(0, 0, 1, 2), 2);    // 2.236
+    EXPECT_EQ(gameaccess::DistanceTo(0, 0, 2, 2), 3);    // 2.828: rounded, not cut
+    EXPECT_EQ(gameaccess::DistanceTo(7, 9, 3, 5), 6);    // 5.657, either way round
+    EXPECT_EQ(gameaccess::DistanceTo(-3, 0, 0, -3), 4);  // 4.243
     EXPECT_EQ(gameaccess::DistanceTo(10, 10, 10, 10), 0);
     EXPECT_EQ(gameaccess::DistanceTo(0, 0, 2147483647, 2147483647), 2147483647);  // clamped
 }
