@@ -369,4 +369,40 @@ TEST_F(ShopRun, ClosedShopTalksToTheOwnerInReach) {
     EXPECT_TRUE(Commands().empty());
 }
 
+TEST_F(ShopRun, EachOwnerIsMetByItsOwnName) {
+    struct Case {
+        const char* name;
+        std::string owner;
+        std::int32_t map;  // the record's
+        std::int32_t timeAuto;
+        std::size_t talks;  // the owner round on whole seconds, the visit on its talk period
+    };
+    const Case cases[] = {
+        {"map 100's apothecary", std::string("Chủ Dược điếm"_vn), 100, kTalkPeriod, 2},
+        {"map 200's apothecary", std::string("Chủ Dược điếm"_vn), 200, kTalkPeriod, 2},
+        {"map 300's apothecary", std::string("Chủ Dược điếm"_vn), 300, kTalkPeriod, 2},
+        {"map 350's grocer", std::string("Chủ Tạp hóa"_vn), 350, kTalkPeriod, 2},
+        {"map 400's apothecary", std::string("Chủ Dược điếm"_vn), 400, kTalkPeriod, 2},
+        {"map 425's grocer", std::string("Chủ Tạp hóa"_vn), 425, kTalkPeriod, 2},
+        {"off the talk period: the round", std::string("Chủ Dược điếm"_vn), 100, 1000, 1},
+        {"the smith: the round only", std::string("Chủ Tiệm vũ khí"_vn), 150, kTalkPeriod, 1},
+        {"another map's owner: the round only", std::string("Chủ Dược điếm"_vn), 150, kTalkPeriod, 1},
+        {"a name the shop does not know", std::string("Chủ Tiệm áo"_vn), 150, kTalkPeriod, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimObject owner;
+        owner.slot = 8;
+        owner.name = c.owner;
+        owner.kieu = 6;
+        owner.hookId = 4321;
+        owner.x = 52100;
+        owner.y = 98000;
+        OnMap(c.map, false, {owner});
+        Hook().SetNpcDialog(4321, {});  // the owner stays: each talk opens the dialog again
+        Step(c.timeAuto);
+        EXPECT_EQ(Hook().TalkedTo().size(), c.talks);
+    }
+}
+
 }  // namespace
