@@ -618,6 +618,7 @@ TEST_P(FightZKTest, EveryRouteRowAtItsDistancePeriodsAndManaFloor) {
         EXPECT_EQ(call(row.far, due, 1, 1), travelOnly ? travel : walk);
         EXPECT_EQ(call(row.far, due, 0, 1), travel);
         EXPECT_EQ(call(row.far, due + 1000, 0, 1), dismount);
+        EXPECT_EQ(call(row.far, due + 400, 0, 1), dismount);  // a multiple of 400, a fifth of 2000
     }
 }
 
