@@ -35,6 +35,12 @@ Program::Program(const platform::Platform& services,
     context.mainWindow = &window;
     context.automations = &combat;
     window.SetDotPhao(&combat.ObjDotPhaoClss());
+    // The fight dialog writes into the selected character: while it is shown it shows that one.
+    window.SetSelectionFollower([this](int row) {
+        const auto character = roster.Item(row);
+        pknew.HienThiCaiDatPK(row, character ? character->Hwnd : platform::WindowId{},
+                              character ? character->hpro : platform::ProcessHandle{});
+    });
     context.loadDangNhap = [this](int row, std::string_view name) {
         const auto& p = context.platform;
         if (p.files == nullptr || p.secrets == nullptr) {

@@ -67,6 +67,11 @@ class Dravik final : public roster::MainWindowServices {
     std::int32_t WindowProc(int hotkeyId);
     // The general automations the group card flip runs; without them it only sets the switches.
     void SetDotPhao(automation::combat::DotPhaoClss* dotPhao) { m_dotPhao = dotPhao; }
+    // Told the main list's row (0 for none) each time the user moves its selection, after the panel
+    // shows it: another window that edits the selected character must show the same one.
+    void SetSelectionFollower(std::function<void(int row)> follower) {
+        m_selectionFollower = std::move(follower);
+    }
 
     // Fills the option panel from the character at the 1-based row (found afresh for every control),
     // with the handlers quiet: a fill never writes back. A value a control cannot show leaves that
@@ -168,6 +173,7 @@ class Dravik final : public roster::MainWindowServices {
     WindowHost* m_windows = nullptr;
     std::unique_ptr<frmSysTray> m_sysTray;
     automation::combat::DotPhaoClss* m_dotPhao = nullptr;
+    std::function<void(int row)> m_selectionFollower;
     bool m_loaded = false;
     std::int32_t m_dinhPicture1 = 0;
     std::int32_t m_buocCuon = 0;

@@ -178,11 +178,16 @@ void Dravik::ShowSelectedCharacter() {
 }
 
 void Dravik::AttachMainList() {
-    m_form.On("ListView1", forms::Event::Click, [this](const forms::EventArgs&) { ShowSelectedCharacter(); });
     // The keys move the selection without a click; the panel must follow it all the same, or what
     // the user types next would land in a character the panel does not show.
-    m_form.On("ListView1", forms::Event::SelectionChange,
-              [this](const forms::EventArgs&) { ShowSelectedCharacter(); });
+    for (const auto event : {forms::Event::Click, forms::Event::SelectionChange}) {
+        m_form.On("ListView1", event, [this](const forms::EventArgs&) {
+            ShowSelectedCharacter();
+            if (m_selectionFollower) {
+                m_selectionFollower(ListView1SelectedRow());
+            }
+        });
+    }
     m_form.On("ListView1", forms::Event::DblClick, [this](const forms::EventArgs&) {
         ShowSelectedWindow({kSwHide, kSwRestore, kSwShow});
     });

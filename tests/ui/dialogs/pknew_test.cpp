@@ -415,6 +415,41 @@ TEST_F(FightDialog, FillerChangesNothingWhileHiddenAndShowsAnotherCharacterWhenR
     EXPECT_EQ(form.Get<ComboBox>("ComboPhaoRucRo").ListIndex(), 3) << "the filler never writes it";
 }
 
+TEST_F(FightDialog, TheProgramsDialogFollowsTheMainListsSelectionWhileShown) {
+    // The program's own dialog, opened by its menu item: a row moved by a click, by the keys or to
+    // none shows that character, so what is typed next goes into the character on screen.
+    auto one = Row(1);
+    auto two = Row(2);
+    ASSERT_TRUE(one && two);
+    one->Fun2ZK().khoangcachchukey = 300;
+    two->Fun2ZK().khoangcachchukey = 450;
+    auto& pknew = program.program.pknew;
+    auto& main = program.window.Form();
+    auto& menu = program.program.shell.Menu();
+    ASSERT_TRUE(driver.SelectRow(main, "ListView1", 1));
+    ASSERT_TRUE(driver.OpenMenuItem(menu, "a07"));
+    ASSERT_NE(pknew.Form(), nullptr);
+    auto& form = *pknew.Form();
+    auto shown = [&] { return form.Get<TextBox>("khoangcachchukey").Text(); };
+    ASSERT_EQ(shown(), "300");
+
+    ASSERT_TRUE(driver.SelectRow(main, "ListView1", 2));
+    EXPECT_EQ(shown(), "450");
+    ASSERT_TRUE(driver.KeySelectRow(main, "ListView1", 1));
+    EXPECT_EQ(shown(), "300");
+    driver.Type(form, "khoangcachchukey", "333");
+    EXPECT_EQ(one->Fun2ZK().khoangcachchukey, 333);
+    EXPECT_EQ(two->Fun2ZK().khoangcachchukey, 450);
+
+    // Hidden, it is left as it was; reopened, it shows the row selected then.
+    ASSERT_TRUE(driver.OpenMenuItem(menu, "a07"));
+    ASSERT_FALSE(form.Visible());
+    ASSERT_TRUE(driver.SelectRow(main, "ListView1", 2));
+    EXPECT_EQ(shown(), "333");
+    ASSERT_TRUE(driver.OpenMenuItem(menu, "a07"));
+    EXPECT_EQ(shown(), "450");
+}
+
 TEST_F(FightDialog, SaveWritesBothFilesOfTheSelectedCharacterAndSaysSo) {
     auto c = Row(2);
     ASSERT_NE(c, nullptr);
