@@ -53,6 +53,7 @@ TEST_P(ThienMonTran, TheEntryChoosesTheEventOrTheRankAndClosesTheClient) {
     const EntryCase cases[] = {
         {"no event, no rank: only the coachman", 100, 48100, 92300, 16000, 0, 0, 0, 0, 0, {"talk 1001"}, 0},
         {"no event, off the coachman's period: nothing", 100, 48100, 92300, 1000, 0, 0, 0, 1, 0, {}, 0},
+        {"no event at 8000: nothing", 100, 48100, 92300, 8000, 0, 0, 0, 0, 0, {}, 0},
         {"no event with a rank: the rank registration",
          200,
          40000,
@@ -168,6 +169,7 @@ TEST_P(ThienMonTran, EachStepOfTheEvent) {
          0,
          registration,
          {battle}},
+        {"the battle map at 18000: nothing", 6006, 50000, 100000, 18000, 1, 0, 0, 0, 0, registration, {}},
         {"the battle map off its period: nothing",
          6006,
          50000,
@@ -445,6 +447,7 @@ TEST_P(ThienMonTran, TheRankRegistrationPerCamp) {
          {},
          "",
          {"talk 2003"}},
+        {"camp 0 inside its box at 3000: no talk", 200, 43150, 91650, 3000, 0, 0, 1, 50, 0, {}, "", {}},
         {"camp 0 at X 43303: outside", 200, 43303, 91650, 6000, 0, 0, 1, 50, 0, {}, "", {}},
         {"camp 0 at X 43003: outside", 200, 43003, 91650, 6000, 0, 0, 1, 50, 0, {}, "", {}},
         {"camp 0 at Y 91754: outside", 200, 43150, 91754, 6000, 0, 0, 1, 50, 0, {}, "", {}},
@@ -509,6 +512,7 @@ TEST_P(ThienMonTran, TheRankRegistrationPerCamp) {
         world.character.mp = c.mp;
         Begin(std::move(world));
         ASSERT_TRUE(record);
+        record->NhanVatMP = c.mp == 0 ? 50 : 0;  // the mana is the client's, not the record's
         SetStat(table.OffQuanHam, c.rank);
         SetStat(table.OffTMTNgoai, c.takesPart, 1);
         F().phechientruong = c.camp;

@@ -446,6 +446,7 @@ struct TreeCase {
 TEST_P(Farming, TheFruitTreeTakesItsRewardTalksOrTravels) {
     const TreeCase cases[] = {
         {"off its 2500 period: nothing", 6200, 1000, nullptr, {}},
+        {"off its 2500 period the reward option waits", 6200, 1000, "dhh", {}},
         {"5000: no talk due, the travel", 6200, 5000, nullptr, {"move 39256,91506@6200"}},
         {"15000: the talk step is due, no travel", 6200, 15000, nullptr, {}},
         {"7500: neither talk nor travel due", 6200, 7500, nullptr, {}},

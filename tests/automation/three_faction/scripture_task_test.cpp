@@ -128,6 +128,7 @@ TEST_P(ScriptureTask, TheTakeStepHeadsForTheOwnCapitalsNpc) {
          "task6000",
          {"move 50399,87646@6000", "choose 1"}},
         {"the answer without the walk", 1, 6000, 50000, 87000, 2500, "task6000", {"choose 1"}},
+        {"no answer off its period", 1, 6000, 50000, 87000, 3000, "task6000", {}},
         {"a foreign capital is left by its exit",
          1,
          6200,
@@ -222,7 +223,8 @@ struct FlagCase {
 };
 
 TEST_P(ScriptureTask, TheFlagIsClearedEvery300000MsWhileCarryingOut) {
-    const FlagCase cases[] = {{0, 0}, {150000, 1}, {300000, 0}, {301000, 1}, {600000, 0}};
+    const FlagCase cases[] = {{0, 0},      {100000, 1}, {150000, 1}, {200000, 1},
+                              {300000, 0}, {301000, 1}, {600000, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.timeAuto);
         Begin(Region(6300, 44000, 104000));

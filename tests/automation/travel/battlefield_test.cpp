@@ -385,6 +385,7 @@ TEST_P(Battlefield, ByTheInstructorTheCampPatrolsAndReportsOrGathersHerbs) {
         {4400, {"walk 60143,102052", "walk 59639,103031"}},
         {1100, {}},
         {600, {}},
+        {3000, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.timeAuto);
@@ -436,10 +437,27 @@ TEST_P(Battlefield, WithAGuardNearTheHoeFightsInsteadOfPickingUp) {
     client->Client().HideObject(8824);
     record->UpdateNhanVat();
     EXPECT_EQ(Provisions(1000), Lines{"talk 8823"});
-    client->Client().HideObject(8823);
-    record->UpdateNhanVat();
-    const auto digging = Provisions(3000);
-    EXPECT_TRUE(HasPrefix(digging, "use ")) << testing::PrintToString(digging);
+    // Nothing near: a random step every 2500 ms (every 5000 on the clock), the hoe every 3000.
+    struct Case {
+        std::int32_t timeAuto;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {3000, {"use Cuốc lương thảo"}},
+        {5000, {"move 51300,111500@882"}},
+        {15000, {"move 51300,111500@882", "use Cuốc lương thảo"}},
+        {1000, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeAuto);
+        client->Client().HideObject(8823);  // the hoe digs it up
+        while (client->Client().TakeItem("Cuốc lương thảo"_vn)) {
+        }
+        client->Client().GiveItem("Cuốc lương thảo"_vn, 1);  // a use takes it
+        client->Client().SetPosition(51300, 111500);         // where the last random step took it
+        record->UpdateNhanVat();
+        EXPECT_EQ(Provisions(c.timeAuto), c.sent);
+    }
 }
 
 TEST_P(Battlefield, DeadOnTheProvisionsMapItGoesBackToTownOnEveryCall) {

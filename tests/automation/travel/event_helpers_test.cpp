@@ -204,6 +204,8 @@ TEST_P(EventHelpers, RandomStepsTakeTheirTargetFromFourReseededDraws) {
         SCOPED_TRACE(c.name);
         MoveTo(100, 47000, 92000);  // where the last case's move took it
         RecordState(c.state);
+        // The position and map the record last saw count, not the client's of this instant.
+        client->Client().SetMap(150, 47100, 92200);
         random = traveltest::ScriptedRandom{};
         random.fractions = c.fractions;
         const auto seed = context->ClockSeed();

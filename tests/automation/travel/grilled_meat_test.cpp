@@ -41,10 +41,8 @@ class GrilledMeat : public TravelFixture {
         }
         return lines;
     }
-    void SetState(std::uint8_t state) {
-        client->Client().SetState(state);
-        record->UpdateNhanVat();
-    }
+    // The state as the second block holds it; the object and the record hold another.
+    void SetState(std::uint8_t state) { OwnState(state); }
 };
 
 TEST_P(GrilledMeat, TakesTheQuestCollectsOnSundaysSpotAndHandsItIn) {
@@ -82,6 +80,7 @@ TEST_P(GrilledMeat, BachTienSinhIsSoughtInTheCurrentMapsCity) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.map);
         MoveTo(c.map, 20000, 20000);
+        record->NhanVatMapHT = c.map == 500 ? 400 : 500;  // the map is read live, not from the record
         EXPECT_EQ(Once(8000, [&] { Meat().MoveToBachTienSinh(index, W(), P()); }), Lines{c.want});
         EXPECT_EQ(Once(6000, [&] { Meat().MoveToBachTienSinh(index, W(), P()); }), Lines{});
     }
@@ -132,6 +131,7 @@ TEST_P(GrilledMeat, TheRandomWalkStaysWithinItsCellsAndChecksTheStateLive) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.fractions));
         SetState(c.state);
+        record->NhanVatMapHT = 407;  // the current map is read live
         random.fractions = c.fractions;
         random.next = 0;
         random.reseeds = 0;

@@ -177,6 +177,23 @@ TEST_P(Gathering, ItRestsOffThePeriodAndWhileTheCharacterCannotGather) {
     client->Client().SetMP(10);
     client->Client().SetHP(0);
     EXPECT_EQ(talks(9000), 0u);
+    // The gate takes HP and mana from the record: the client's values differ from it here.
+    const auto talksAsRecorded = [&](std::int32_t timeAuto) {
+        const auto before = Commands(*client).size();
+        record->FunctionCls().TimeAuto = timeAuto;
+        Main().AutoTaiNguyen(index, W(), P());
+        Pump();
+        return Talks(before).size();
+    };
+    client->Client().SetHP(100);
+    client->Client().SetMP(0);
+    record->UpdateNhanVat();
+    record->NhanVatMP = 10;
+    EXPECT_EQ(talksAsRecorded(12000), 1u);
+    client->Client().SetMP(10);
+    record->UpdateNhanVat();
+    record->NhanVatMP = 0;
+    EXPECT_EQ(talksAsRecorded(12000), 0u);
 }
 
 class WormBreeding : public TravelFixture {

@@ -250,6 +250,9 @@ TEST_P(SnowEvent, ThePowdersGoByHpWhileMpAndAPkClassAllowThem) {
         client->Client().SetMP(c.mp);
         OwnPk(c.pk);
         OwnState(c.state);
+        // HP and mana are the client's: the record holds values that would decide otherwise.
+        record->NhanVatHP = c.hp < 65 ? 100 : 10;
+        record->NhanVatMP = c.mp == 0 ? 50 : 0;
         const auto first = Count("Ngọc Linh tán"_vn), second = Count("Bạch Vân tán"_vn);
         const auto sent = Once(1000, [&] { DangKy2().AutoThuocQuaiTuyet(index, W(), P(), 1); });
         EXPECT_EQ(static_cast<int>(sent.size()), c.firstUsed + c.secondUsed) << testing::PrintToString(sent);
