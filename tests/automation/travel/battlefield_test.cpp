@@ -172,6 +172,19 @@ TEST_P(Battlefield, TheRewardAnswersTheDialogWithTheMedalTheBagHolds) {
         OpenDialog("reward");
         EXPECT_EQ(Reward(1000), c.sent);
     }
+    // Medals 3 and 4 have answers of their own (a body that asks for no "Đúng").
+    const auto body = core::tcvn3::FromUtf8("Phần thưởng kinh nghiệm lần trước").value_or("");
+    const Case higher[] = {
+        {"medal 3 in the bag", 3, "Quân Công Huy Hoàng", {"choose 1"}},
+        {"medal 4 in the bag", 4, "Quân Công Vinh Dự", {"choose 2"}},
+    };
+    for (const auto& c : higher) {
+        SCOPED_TRACE(c.name);
+        client->Client().GiveItem(core::tcvn3::FromUtf8(c.item).value_or(""), 1);
+        F().cbnhanthuongct = c.medal;
+        Show({"Dùng huy hoàng chương"_vn, "Ta muốn dùng Vinh Dự"_vn, "Không dùng"_vn, "Đúng"_vn}, body);
+        EXPECT_EQ(Reward(1000), c.sent);
+    }
     OpenDialog("nomedal");
     EXPECT_EQ(Reward(1000), Lines{"choose 1"});
     Pending(false);
@@ -399,7 +412,23 @@ TEST_P(Battlefield, ByTheInstructorTheCampPatrolsAndReportsOrGathersHerbs) {
     F().chkbaodanh5 = 0;
     client->Client().SetText("DiaChiChuoiChienTruong", "Long Linh Thảo"_vn);
     EXPECT_EQ(Bot(1000, 1), (Lines{"talk 8843"}));  // the herb, no report
-    MoveTo(884, 56000, 110000);                     // far from both instructors
+    struct Herb {
+        const char* text;
+        Lines sent;
+    };
+    const Herb herbs[] = {{"Thất tinh hoa", {"talk 8844"}}, {"Bạch Đà Sâm", {"talk 8845"}}};
+    for (const auto& h : herbs) {
+        SCOPED_TRACE(h.text);
+        MoveTo(884, 59600, 103000);
+        CloseDialog();
+        client->Client().SetText("DiaChiChuoiChienTruong", core::tcvn3::FromUtf8(h.text).value_or(""));
+        EXPECT_EQ(Bot(1000, 1), h.sent);
+    }
+    // "TốngChủ soái" near and no soldier: the walk to the gate.
+    MoveTo(884, 45000, 115000);
+    CloseDialog();
+    EXPECT_EQ(Bot(1000, 1), (Lines{"walk 49920,119296"}));
+    MoveTo(884, 56000, 110000);  // far from both instructors
     F().timedichuyenht1 = 0;
     EXPECT_EQ(Bot(13200, 1), Lines{});
     EXPECT_EQ(F().timedichuyenht1, 0);
@@ -430,11 +459,15 @@ TEST_P(Battlefield, WithAGuardNearTheHoeFightsInsteadOfPickingUp) {
     StartAt(882, 51300, 111500);
     client->Client().GiveItem("Cuốc lương thảo"_vn, 1);
     client->Client().ShowObject(8823);
-    client->Client().ShowObject(8824);
-    record->UpdateNhanVat();
-    const auto sent = Provisions(1000);
-    EXPECT_FALSE(Has(sent, "talk 8823")) << testing::PrintToString(sent);
-    client->Client().HideObject(8824);
+    // Each of the three guards alone keeps the character from the provisions.
+    for (const std::int32_t guard : {8824, 8825, 8826}) {
+        SCOPED_TRACE(guard);
+        client->Client().ShowObject(guard);
+        record->UpdateNhanVat();
+        const auto sent = Provisions(1000);
+        EXPECT_FALSE(Has(sent, "talk 8823")) << testing::PrintToString(sent);
+        client->Client().HideObject(guard);
+    }
     record->UpdateNhanVat();
     EXPECT_EQ(Provisions(1000), Lines{"talk 8823"});
     // Nothing near: a random step every 2500 ms (every 5000 on the clock), the hoe every 3000.

@@ -109,22 +109,29 @@ TEST_P(SquareTest, TheNpcVisitTalksInSightOnItsMapAndTravelsOtherwise) {
         return Once(timeAuto,
                     [&] { GiaNhap().DoiThoaiNPC(index, W(), P(), npc, 48000, 92000, map, counter); });
     };
-    // The talk and walk periods are BangCauHinh (10, 23) and (10, 22), 2000 ms each.
+    // The talk period is BangCauHinh (10, 23), the walk period (10, 22): given apart here.
+    context->globals.BangCauHinh.Set(10, 22, 3000);
+    context->globals.BangCauHinh.Set(10, 23, 2000);
     EXPECT_EQ(visit(2000, "Xa phu", 100), (Lines{"talk 1001"}));
     EXPECT_EQ(visit(1000, "Xa phu", 100), Lines{});
+    EXPECT_EQ(visit(3000, "Xa phu", 100), Lines{});
     // In sight, but the visit wants the same name on another map: the long move.
-    EXPECT_EQ(visit(2000, "Xa phu", 6000), (Lines{"move 48000,92000@6000"}));
-    MoveTo(100, 47000, 92000);  // back from where that move took it
-    // Seen by the start of its name, but no dialog NPC contains it: neither a talk nor a move.
-    EXPECT_EQ(visit(2000, "Tiêu"_vn, 100), Lines{});
-    // Not in sight: the long move, even when standing at the point.
-    EXPECT_EQ(visit(2000, "Đoạn Hòa Huyền"_vn, 100), (Lines{"move 48000,92000@100"}));
-    EXPECT_EQ(counter, 1);
-    // Not in the ordinary state: nothing at all.
-    client->Client().SetState(5);
-    record->UpdateNhanVat();
-    EXPECT_EQ(visit(2000, "Xa phu", 100), Lines{});
     EXPECT_EQ(visit(2000, "Xa phu", 6000), Lines{});
+    EXPECT_EQ(visit(3000, "Xa phu", 6000), (Lines{"move 48000,92000@6000"}));
+    MoveTo(100, 47000, 92000);  // back from where that move took it
+    // The map is the record's: the client on 100, the record on 6000.
+    record->NhanVatMapHT = 6000;
+    EXPECT_EQ(visit(6000, "Xa phu", 100), (Lines{"move 48000,92000@100"}));
+    MoveTo(100, 47000, 92000);
+    // Seen by the start of its name, but no dialog NPC contains it: neither a talk nor a move.
+    EXPECT_EQ(visit(6000, "Tiêu"_vn, 100), Lines{});
+    // Not in sight: the long move, even when standing at the point.
+    EXPECT_EQ(visit(3000, "Đoạn Hòa Huyền"_vn, 100), (Lines{"move 48000,92000@100"}));
+    EXPECT_EQ(counter, 1);
+    // Not in the ordinary state (the record's): nothing at all.
+    RecordState(5);
+    EXPECT_EQ(visit(6000, "Xa phu", 100), Lines{});
+    EXPECT_EQ(visit(6000, "Xa phu", 6000), Lines{});
 }
 
 QUORLIN_FOR_BOTH_EDITIONS(LongMove);

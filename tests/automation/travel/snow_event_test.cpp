@@ -90,6 +90,25 @@ TEST_P(SnowEvent, StyleOneFightsOnEveryStepAndKeepsTheMapId) {
     EXPECT_EQ(record->NhanVatMapHT, 960);
 }
 
+// The arena maps are the record's: the client stands on 960 throughout, the record on each map.
+TEST_P(SnowEvent, OnlyTheFourArenaMapsDismountAndFight) {
+    StartAt(960, kGatherX, kGatherY);
+    struct Case {
+        std::int16_t map;
+        bool arena;
+    };
+    const Case cases[] = {{959, false}, {960, true}, {961, true}, {962, true}, {963, true}, {964, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        client->Client().SetMounted(1);
+        record->UpdateNhanVat();
+        record->NhanVatMapHT = c.map;
+        const auto sent = Snow(1, 1000);
+        EXPECT_EQ(Has(sent, "dismount"), c.arena) << testing::PrintToString(sent);
+        EXPECT_EQ(Has(sent, "talk 9602"), c.arena) << testing::PrintToString(sent);  // the fight
+    }
+}
+
 TEST_P(SnowEvent, TheOtherStylesFightOnlyWhenASnowMonsterIsNear) {
     struct Case {
         std::uint8_t style;
