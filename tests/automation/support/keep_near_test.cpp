@@ -202,6 +202,9 @@ TEST_P(KeepNearTest, MgbModeOneCastsTheProtectedCharactersWishes) {
     EXPECT_EQ(Mgb(6000, 1),
               (std::vector<std::string>{CastOn(1092, 7, 1), CastOn(1093, 7, 1), CastOn(1085, 7, 1)}));
     EXPECT_TRUE(Mgb(4000, 1).empty());
+    for (const std::int32_t t : combattest::DivisorTicks(3000)) {
+        EXPECT_TRUE(Mgb(t, 1).empty()) << t;
+    }
     Wishes(1).chknhanhotro16 = 0;
     EXPECT_EQ(Mgb(3000, 1), (std::vector<std::string>{CastOn(1093, 7, 1), CastOn(1085, 7, 1)}));
 }
@@ -255,6 +258,14 @@ TEST_P(KeepNearTest, MgbModesTwoAndThreeAndTheSelfHeal) {
     // A dead supporter ends both modes after the timed casts.
     world->Die(0);
     EXPECT_EQ(Mgb(2500, 3), std::vector<std::string>{"point 1087.7@1000,1800"});
+    // Off the point casts' periods (2500 and 3000 ms), on ticks their halves would make due.
+    for (const std::int32_t t : {1250, 1500}) {
+        SCOPED_TRACE(t);
+        Start(1000, 1300);
+        Ready(100);
+        GuardsUp();
+        EXPECT_EQ(Mgb(t, 2), std::vector<std::string>{"walk 1000,1300"});
+    }
 }
 
 }  // namespace
