@@ -106,6 +106,25 @@ std::optional<T> RoundTo(double value) {
     return static_cast<T>(r);
 }
 
+// True when a point (dx, dy) away lies within `range`, Euclidean, the edge included; false for a
+// negative range. For any difference of two 32-bit coordinates: a difference beyond the range is
+// outside before anything is squared, so no square or sum can overflow.
+constexpr bool WithinRange(std::int64_t dx, std::int64_t dy, std::int32_t range) {
+    if (range < 0) {
+        return false;
+    }
+    const auto magnitude = [](std::int64_t v) {
+        return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    };
+    const std::uint64_t x = magnitude(dx);
+    const std::uint64_t y = magnitude(dy);
+    const auto r = static_cast<std::uint64_t>(range);
+    if (x > r || y > r) {
+        return false;
+    }
+    return x * x + y * y <= r * r;  // each term below 2^62 here
+}
+
 // Euclidean distance between two game points, rounded half to even (every distance of the system).
 inline std::int64_t Distance(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     const double dx = static_cast<double>(x1) - static_cast<double>(x2);

@@ -100,10 +100,8 @@ bool SimPartyWorld::Sees(std::size_t viewer, std::size_t member) const {
     if (ca.map != cb.map) {
         return false;
     }
-    const std::int64_t range = m_options.viewRange;
-    const std::int64_t dx = static_cast<std::int64_t>(ca.x) - cb.x;
-    const std::int64_t dy = static_cast<std::int64_t>(ca.y) - cb.y;
-    return range == 0 || dx * dx + dy * dy <= range * range;
+    const std::int32_t range = m_options.viewRange;
+    return range == 0 || core::WithinRange(std::int64_t{ca.x} - cb.x, std::int64_t{ca.y} - cb.y, range);
 }
 
 SimObject SimPartyWorld::MirrorOf(std::size_t member) const {

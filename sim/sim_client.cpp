@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/checked.h"
 #include "core/tcvn3.h"
 #include "platform/types.h"
 
@@ -600,14 +601,13 @@ void SimClient::OnPumpTick() {
 
 void SimClient::RefreshObjects() {
     const auto& c = m_scenario.character;
-    const std::int64_t range = m_scenario.viewRange;
+    const std::int32_t range = m_scenario.viewRange;
     const auto inSight = [&](const SimObject& o) {
         if (o.hidden || (o.map != 0 && o.map != c.map)) {
             return false;
         }
-        const std::int64_t dx = static_cast<std::int64_t>(o.x) - c.x;
-        const std::int64_t dy = static_cast<std::int64_t>(o.y) - c.y;
-        return range == 0 || dx * dx + dy * dy <= range * range;
+        // Positions span the whole 32-bit range: the differences are taken in 64 bits.
+        return range == 0 || core::WithinRange(std::int64_t{o.x} - c.x, std::int64_t{o.y} - c.y, range);
     };
     // What each slot should hold: the last object in sight that stands in it, else 0.
     std::map<std::uint32_t, GameAddress> slots;
@@ -700,8 +700,12 @@ void SimClient::Walk() {
     }
     const double step = m_scenario.walkStep;
     const auto& c = m_scenario.character;
-    SetPosition(static_cast<std::int32_t>(c.x + std::nearbyint(step * dx / length)),
-                static_cast<std::int32_t>(c.y + std::nearbyint(step * dy / length)));
+    // At the edge of the map's 32-bit range the character stops there rather than wrap.
+    const auto along = [&](std::int32_t from, double d) {
+        return core::NarrowClamped<std::int32_t>(
+            std::int64_t{from} + static_cast<std::int64_t>(std::nearbyint(step * d / length)));
+    };
+    SetPosition(along(c.x, dx), along(c.y, dy));
 }
 
 void SimClient::Plant(std::string_view kind, std::int32_t hookId, std::string_view dialog) {
@@ -717,7 +721,9 @@ void SimClient::Plant(std::string_view kind, std::int32_t hookId, std::string_vi
     tree.name = core::GameText(name) + core::GameText(" trồng "_vn) + core::GameText(kind);
     tree.hookId = hookId;
     tree.kieu = 6;
-    tree.x = m_scenario.character.x + kTreeBeside;  // beside the planter: a search skips distance 0
+    // Beside the planter (a search skips distance 0), on the side the map still has room.
+    const std::int32_t x = m_scenario.character.x;
+    tree.x = core::Add32(x, kTreeBeside).value_or(x - kTreeBeside);
     tree.y = m_scenario.character.y;
     tree.map = m_scenario.character.map;
     tree.dialog = std::string(dialog);

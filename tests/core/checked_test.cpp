@@ -87,3 +87,33 @@ TEST(Pacing, TimeAutoModuloPeriod) {
         EXPECT_EQ(core::TimeAutoDue(c.timeAuto, c.period), c.due);
     }
 }
+
+TEST(Checked, WithinRangeForAnyDifferenceOfTwo32BitCoordinates) {
+    constexpr std::int64_t kSpan = 4294967295;  // the greatest difference of two 32-bit values
+    struct Case {
+        std::int64_t dx, dy;
+        std::int32_t range;
+        bool within;
+    };
+    const Case cases[] = {
+        {3, 4, 5, true},
+        {3, 4, 4, false},
+        {-3, -4, 5, true},
+        {0, 0, 0, true},
+        {1, 0, 0, false},
+        {0, 0, -1, false},
+        {kSpan, kSpan, 2147483647, false},
+        {-kSpan, -kSpan, 2147483647, false},
+        {kSpan, 0, 2000, false},
+        {kSpan, 92682, 2000, false},  // the sum of squares passes 2^64 by 18533
+        {2147483647, 0, 2147483647, true},
+        {2147483647, 1, 2147483647, false},
+        {-2147483647, 0, 2147483647, true},
+        {1518500249, 1518500249, 2147483647, true},   // just inside the greatest range
+        {1518500250, 1518500250, 2147483647, false},  // just outside it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy << " within " << c.range);
+        EXPECT_EQ(core::WithinRange(c.dx, c.dy, c.range), c.within);
+    }
+}

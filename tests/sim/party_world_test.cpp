@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "builds/edition.h"
@@ -139,31 +141,46 @@ TEST_P(PartyWorld, MembersOnOneMapListOneAnotherAndThemselves) {
     EXPECT_TRUE(Seen(2).empty());
 }
 
-TEST_P(PartyWorld, ViewRangeAndSelfListingAreOptions) {
-    // A second world over fresh clients: the range counts from the viewer's own position.
+// A second world over fresh clients on map 300, members seeing one another within 500 and not
+// themselves: what each member's object table lists, raw names in slot order.
+std::vector<std::string> SeenInANarrowWorld(platform::sim::SimDesktop& desk,
+                                            builds::Edition edition,
+                                            const std::vector<std::pair<std::string, std::int32_t>>& seats) {
+    const auto& config =
+        edition == builds::Edition::Quorlin2023 ? builds::Edition2023() : builds::Edition2020();
     std::vector<std::unique_ptr<sim::HookComponent>> hs;
     std::vector<std::unique_ptr<sim::SimClientProcess>> ps;
     sim::SimPartyWorld narrow({.viewRange = 500, .seeSelf = false});
-    for (const std::int32_t x : {1000, 1400, 1600}) {
-        ps.push_back(std::make_unique<sim::SimClientProcess>(
-            desk, Member(GetParam(), "M" + std::to_string(x), 300, x, 0)));
-        hs.push_back(std::make_unique<sim::HookComponent>(edition.table));
+    for (const auto& [name, x] : seats) {
+        ps.push_back(std::make_unique<sim::SimClientProcess>(desk, Member(edition, name, 300, x, 0)));
+        hs.push_back(std::make_unique<sim::HookComponent>(config.table));
         narrow.Join(*ps.back(), *hs.back());
     }
-    const auto names = [&](std::size_t m) {
-        const auto c =
-            gameaccess::ClientOf(desk, desk.Open(ps[m]->Pid(), platform::kProcessAllAccess), edition);
+    std::vector<std::string> seen;
+    for (const auto& p : ps) {
+        const auto c = gameaccess::ClientOf(desk, desk.Open(p->Pid(), platform::kProcessAllAccess), config);
         std::string text;
         for (std::int32_t k = 4; k <= 1024; k += 4) {
             if (const auto o = gameaccess::DocDiaChiDoiTuong(c, k); o != 0) {
                 text += core::tcvn3::ToUtf8(gameaccess::DocTenDoiTuongTho(c, o)) + ";";
             }
         }
-        return text;
-    };
-    EXPECT_EQ(names(0), "M1400;");
-    EXPECT_EQ(names(1), "M1000;M1600;");
-    EXPECT_EQ(names(2), "M1400;");
+        seen.push_back(text);
+    }
+    return seen;
+}
+
+TEST_P(PartyWorld, ViewRangeAndSelfListingAreOptions) {
+    // The range counts from the viewer's own position.
+    EXPECT_EQ(SeenInANarrowWorld(desk, GetParam(), {{"M1000", 1000}, {"M1400", 1400}, {"M1600", 1600}}),
+              (std::vector<std::string>{"M1400;", "M1000;M1600;", "M1400;"}));
+}
+
+TEST_P(PartyWorld, MembersAcrossTheWholeCoordinateRangeSeeOnlyTheNearOnes) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(SeenInANarrowWorld(desk, GetParam(), {{"Low", kMin}, {"LowNear", kMin + 500}, {"High", kMax}}),
+              (std::vector<std::string>{"LowNear;", "Low;", ""}));
 }
 
 TEST_P(PartyWorld, CastsOfKnownSkillsChangeTheTargetsOwnClient) {

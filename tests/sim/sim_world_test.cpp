@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -12,8 +13,10 @@
 #include "gameaccess/dialog_actions.h"
 #include "gameaccess/hook_commands.h"
 #include "gameaccess/inventory_actions.h"
+#include "gameaccess/login_utils.h"
 #include "gameaccess/object_readers.h"
 #include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_value_writer.h"
 #include "sim/hook_component.h"
 #include "sim/sim_client_host.h"
 
@@ -106,6 +109,60 @@ TEST_P(SimWorld, ObjectsFollowTheMapAndTheViewRange) {
     Sim().SetMap(6000, 1000, 1000);
     EXPECT_EQ(Seen(), "Xa phu;Everywhere;");  // slot 8 holds map 6000's own coachman now
     EXPECT_EQ(gameaccess::DocMaHookDoiTuong(C(), gameaccess::DocDiaChiDoiTuong(C(), 8)), 601);
+}
+
+// The world takes any position a 32-bit coordinate holds: the character and an object on map 7
+// (view range 2000) up to 2^32 - 1 apart on both axes.
+TEST_P(SimWorld, ObjectsAreSeenOrNotAcrossTheWholeCoordinateRange) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* name;
+        std::int32_t x, y;  // the character
+        std::int32_t ox, oy;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"at the least corner, the object near the origin", kMin, kMin, 50000, 100000, false},
+        {"corner to corner", kMin, kMin, kMax, kMax, false},
+        {"the other way round", kMax, kMax, kMin, kMin, false},
+        {"near each other at the greatest corner", kMax, kMax, kMax - 1000, kMax - 1000, true},
+        {"at the view range, on the least edge", kMin, 0, kMin + 2000, 0, true},
+        {"one beyond it", kMin, 0, kMin + 2001, 0, false},
+        {"far on one axis only", kMin, 5, kMax, 5, false},
+    };
+    sim::SimObject edge;
+    edge.slot = 40;
+    edge.name = "Edge";
+    edge.hookId = 701;
+    edge.kieu = 6;
+    edge.map = 7;
+    const auto at = Sim().AddObject(edge);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edge.x = c.ox;
+        edge.y = c.oy;
+        Sim().UpdateObject(at, edge);
+        Sim().SetMap(7, c.x, c.y);
+        EXPECT_EQ(Seen(), c.seen ? "Edge;" : "");
+    }
+}
+
+// A walk that would leave the 32-bit range stops at its edge; a tree planted at the edge stands
+// on the side that has room.
+TEST_P(SimWorld, TheWalkAndThePlantingStayInsideTheCoordinateRange) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    Sim().SetMap(7, kMax - 150, 1000);
+    platform::sim::SimValueWriter writer(desk);
+    gameaccess::DiChuyenHuong(writer, Sim().Table(), process->Window(), 0, 0, 0, 0, 0);  // toward +x
+    Pump(3);
+    EXPECT_EQ(Sim().State().character.x, kMax);
+    EXPECT_EQ(Sim().State().character.y, 1000);
+    writer.WriteMem(process->Window(), Sim().Table().DiaChiCoClickDiChuyen, 0);
+    Sim().Plant("Cây Tứ Linh"_vn, 902, "coach");
+    const auto tree = Sim().FindObject(902);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(Sim().State().objects[*tree].x, kMax - 64);
 }
 
 TEST_P(SimWorld, TalkOpensTheCatalogueDialogAndOptionsLeadOn) {
