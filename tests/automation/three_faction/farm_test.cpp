@@ -449,7 +449,8 @@ TEST_P(Farming, TheFruitTreeTakesItsRewardTalksOrTravels) {
         {"off its 2500 period the reward option waits", 6200, 1000, "dhh", {}},
         {"5000: no talk due, the travel", 6200, 5000, nullptr, {"move 39256,91506@6200"}},
         {"15000: the talk step is due, no travel", 6200, 15000, nullptr, {}},
-        {"7500: neither talk nor travel due", 6200, 7500, nullptr, {}},
+        {"7500: the talk step's period ends the step", 6200, 7500, nullptr, {}},
+        {"2500: the talk step not due, the travel not either", 6200, 2500, nullptr, {}},
         {"the reward option stops the step", 6200, 5000, "dhh", {"choose 2"}},
         {"off the map: the journey to the own capital", 425, 5000, nullptr, {"move 56317,102534@425"}},
     };

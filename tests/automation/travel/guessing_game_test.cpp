@@ -148,6 +148,23 @@ TEST_P(GuessingGame, TheEntryStopsResetsAndPacesByTheGamesTexts) {
     EXPECT_EQ(F().NumThanhHoaChoice, 1);
     EXPECT_EQ(Commands(*client).size(), before);
 
+    // An answer on screen and no game open: a new game is asked for (the range reset) only on
+    // multiples of 120000.
+    SetText("DiaChiHoiThoai2", "");
+    SetText("DiaChiHoiThoai1", "quá nhỏ rồi"_vn);
+    struct Ask {
+        std::int32_t timeAuto;
+        std::int32_t min;
+    };
+    for (const Ask a : {Ask{60000, 30}, Ask{180000, 30}, Ask{120000, 1}, Ask{240000, 1}}) {
+        SCOPED_TRACE(a.timeAuto);
+        F().NumThanhHoaMin = 30;
+        F().NumThanhHoaMax = 40;
+        Tick(a.timeAuto);
+        EXPECT_EQ(F().NumThanhHoaMin, a.min);
+    }
+    CloseDialog();
+
     // While a game is open, Esc only on multiples of 170000, then the guess.
     ASSERT_TRUE(client->Client().SetStatic("DiaChiThanhHoa", 1));
     SetText("DiaChiHoiThoai1", "");
