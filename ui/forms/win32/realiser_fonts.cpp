@@ -62,27 +62,27 @@ HFONT Realiser::Impl::FontFor(const Font& declared) {
     if (const auto it = fonts.find(key); it != fonts.end()) {
         return it->second;
     }
-    LOGFONTW spec{};
+    LOGFONTW wanted{};
     // Points to pixels of this screen; a negative height asks for the character height.
-    spec.lfHeight = -MulDiv(declared.centipoints, dpiY, 7200);
-    spec.lfWeight = declared.bold ? FW_BOLD : FW_NORMAL;
-    spec.lfCharSet = DEFAULT_CHARSET;
-    spec.lfQuality = DEFAULT_QUALITY;
+    wanted.lfHeight = -MulDiv(declared.centipoints, dpiY, 7200);
+    wanted.lfWeight = declared.bold ? FW_BOLD : FW_NORMAL;
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wanted.lfQuality = DEFAULT_QUALITY;
     const std::u16string face = Wide(declared.face);
     HFONT font = nullptr;
     if (Installed(face)) {
-        std::copy(face.begin(), face.end(), spec.lfFaceName);
+        std::copy(face.begin(), face.end(), wanted.lfFaceName);
         // CreateFontIndirectW gives nullptr when the system cannot make the font.
-        font = CreateFontIndirectW(&spec);
+        font = CreateFontIndirectW(&wanted);
         if (font != nullptr && !DrawsVietnamese(font)) {
             DeleteObject(font);
             font = nullptr;
         }
     }
     if (font == nullptr) {
-        std::fill(std::begin(spec.lfFaceName), std::end(spec.lfFaceName), L'\0');
-        std::copy(std::begin(kFallbackFace), std::end(kFallbackFace), spec.lfFaceName);
-        font = CreateFontIndirectW(&spec);
+        std::fill(std::begin(wanted.lfFaceName), std::end(wanted.lfFaceName), L'\0');
+        std::copy(std::begin(kFallbackFace), std::end(kFallbackFace), wanted.lfFaceName);
+        font = CreateFontIndirectW(&wanted);
     }
     fonts[key] = font;
     return font;
