@@ -233,6 +233,9 @@ TEST_P(DungeonTest, ChestsOpenOnTheirOptionsAndPeriods) {
     const Case cases[] = {
         {"all options off", 0, 0, 0, 3000, {}},
         {"gold on its 500 ms period", 0, 0, 1, 7500, {"Kim Rương"_vn}},
+        {"gold at 500", 0, 0, 1, 500, {"Kim Rương"_vn}},
+        {"gold not at 250", 0, 0, 1, 250, {}},
+        {"gold not at 100", 0, 0, 1, 100, {}},
         {"copper not at 7500", 1, 0, 0, 7500, {}},
         {"copper at 6000", 1, 0, 0, 6000, {"Rương Đồng"_vn}},
         // "Rương " with its blank: the gold chest's name ends on the word, so only copper fits.
@@ -655,6 +658,10 @@ TEST_P(DungeonTest, TheStagesFollowWhatIsInSight) {
         {"the scout wins over Nga My", {25, 26}, 1, 3000, 3, {"walk 53190,104154", "25"}},
         {"the jailer", {2}, 3, 12000, 4, {"walk 53939,102918"}},
         {"the jailer off the 6000 period", {2}, 4, 13000, 4, {}},
+        {"the jailer on 3000, not 6000", {2}, 4, 3000, 4, {}},
+        {"the jailer on 2000, not 6000", {2}, 4, 2000, 4, {}},
+        {"the jailer on 1200, not 6000", {2}, 4, 1200, 4, {}},
+        {"the jailer on 6000", {2}, 4, 6000, 4, {"walk 53939,102918"}},
         {"Nga My at stage 4: 5 and its walk at once", {26}, 4, 1000, 5, {"walk 55082,101564"}},
         {"Nga My does not lower 6", {26}, 6, 1000, 6, {"walk 55082,101564"}},
         {"the palace lord as an NPC", {3}, 5, 3000, 6, {"walk 55082,101564", "3"}},
@@ -724,9 +731,19 @@ TEST_P(DungeonTest, TheKeyCharacterAnswersAndCountsThePatrol) {
                "Hôm nay đến đây, hôm sau phương trưởng"_vn});
     EXPECT_EQ(dt(6000), (Lines{"choose 1", "choose 3", "choose 2"}));  // chkDHC2 off: no farewell
     Record(0).ClassVuotAi().chkDHC2 = 1;
-    Dialog(0, {"Có mắt không"_vn, "Nói ít"_vn, "Ta đợi ngươi đến cứu người"_vn,
-               "Hôm nay đến đây, hôm sau phương trưởng"_vn});
-    EXPECT_EQ(dt(6000), (Lines{"choose 1", "choose 3", "choose 2", "choose 4"}));
+    // The farewell is due every 1200 ms; the ticks beside it are due for its divisors only.
+    const std::pair<std::int32_t, bool> farewells[] = {{6000, true}, {1200, true}, {600, false},
+                                                       {400, false}, {240, false}, {3000, false}};
+    for (const auto& [t, farewell] : farewells) {
+        SCOPED_TRACE(t);
+        Dialog(0, {"Có mắt không"_vn, "Nói ít"_vn, "Ta đợi ngươi đến cứu người"_vn,
+                   "Hôm nay đến đây, hôm sau phương trưởng"_vn});
+        Lines expected{"choose 1", "choose 3", "choose 2"};
+        if (farewell) {
+            expected.push_back("choose 4");
+        }
+        EXPECT_EQ(dt(t), expected);
+    }
     EXPECT_EQ(Patrol(0), 0);  // the patrol not in sight: no count, no talk
     Dialog(0, {"x"_vn});
     Client(0).State().dialog.options.clear();

@@ -100,7 +100,7 @@ TEST_P(FarmSpotsTest, AwayFromTheSpotTheClockOpensAFightWindowAndStartsAgain) {
         Start();
         std::string timeline, expected;
         for (int n = 1; n <= 62; ++n) {
-            const std::int32_t t = 1000 * n;
+            const std::int32_t t = 500 * n;     // half the timer's step: the walks' divisors fall between
             Client(0).SetPosition(1000, 1000);  // where the walks would have taken it
             const Lines sent = c.ntdh ? Ntdh(t, 100, 9000, 1000) : ToDo(t, 100, 9000, 1000);
             const Lines journal = Journal();
@@ -128,6 +128,7 @@ TEST_P(FarmSpotsTest, OffTheMapTheFarmTravelsThereOnItsPeriodAndKeepsItsClock) {
         };
         EXPECT_EQ(call(period * 3), Lines{Travel(3000, 4000, 200)});
         EXPECT_EQ(call(period * 3 + 1000), Lines{});
+        EXPECT_EQ(call(period * 3 + period / 2), Lines{});  // due for a period of half as long
         EXPECT_EQ(Journal(), Lines{});
         EXPECT_EQ(F().timedichuyenht1, 5000);
     }
@@ -184,6 +185,9 @@ TEST_P(FarmSpotsTest, DongHaiFarmsAtTheEvenChoicesAndOnlyWalksToTheOddOnes) {
         EXPECT_EQ(call(12000), there);
         EXPECT_EQ(call(4000), c.farms ? there : Lines{});  // the farm's own period off the map
         EXPECT_EQ(call(3000), c.farms || c.x == 0 ? Lines{} : there);
+        for (const std::int32_t off : {1500, 600}) {  // due for the walk's divisors only
+            EXPECT_EQ(call(off), Lines{});
+        }
         EXPECT_EQ(Z().optcachnhat, 2);
         EXPECT_EQ(Z().chknhatdo7, 1);
         EXPECT_EQ(F().chkTuiboss, 1);
@@ -228,6 +232,8 @@ TEST_P(FarmSpotsTest, TheOwnSpotTheOuterMapPointAndTheOuterMapFarm) {
     Start();
     EXPECT_EQ(bot(3000), Lines{Travel(0, 0, 0)});
     EXPECT_EQ(bot(4000), Lines{});
+    EXPECT_EQ(bot(1500), Lines{});
+    EXPECT_EQ(bot(600), Lines{});
     F().toadoXga = 7000;
     F().toadoYga = 8000;
     Z().txtmap = 160;

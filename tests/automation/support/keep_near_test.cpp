@@ -169,7 +169,9 @@ TEST_P(KeepNearTest, MgbProtectionBuffOnItselfFirstThenOnTheProtected) {
         SCOPED_TRACE(mode);
         Start(1000, 1300);
         Ready(1000);
-        EXPECT_TRUE(Mgb(1500, mode).empty());  // off the period, nothing else due at 1500
+        for (const std::int32_t off : {1500, 1200}) {    // due for the divisors 500 and 200 only
+            EXPECT_TRUE(Mgb(off, mode).empty()) << off;  // nothing else due there
+        }
         ASSERT_EQ(Mgb(1000, mode), (std::vector<std::string>{CastOn(1095, 7, 0), CastOn(1095, 7, 1)}));
         // Both flags came up in their own clients; the next second casts nothing.
         EXPECT_TRUE(Mgb(1000, mode).empty());

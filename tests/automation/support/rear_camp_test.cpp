@@ -115,9 +115,27 @@ TEST_P(RearCampTest, PhasesAAndBWaitForAnIdleCharacterAndOtherWaysOnlyKeepTheClo
     EXPECT_EQ(F().timebuffhaudoanh, 53500);
     EXPECT_EQ(F().nmktxthaudoanh1, 50000);
     EXPECT_EQ(F().danhsachbuffttd, "");
-    // Off the 500 ms period a phase calls NMKTTDall alone.
-    Start();
-    EXPECT_EQ(Camp(1200), (Lines{"dismount", CastOn(81, 4, 1)}));
+    // Off the 500 ms period a phase calls NMKTTDall alone, off the 3000 ms period phase C too;
+    // the ticks off them are due for their divisors.
+    struct Tick {
+        std::int32_t clock;  // before the call
+        std::int32_t timeAuto;
+        bool casts;
+    };
+    const Tick ticks[] = {{0, 1200, false},     {0, 250, false},     {0, 500, true},     {24000, 6000, true},
+                          {24000, 1500, false}, {24000, 600, false}, {24000, 3000, true}};
+    for (const auto& k : ticks) {
+        SCOPED_TRACE(k.timeAuto);
+        Start();
+        F().timebuffhaudoanh = k.clock;
+        Lines expected{"dismount", CastOn(81, 4, 1)};
+        if (k.casts && k.clock == 0) {
+            expected.insert(expected.begin() + 1, {"point 83.9@1000,1000", "point 85.5@1000,1000"});
+        } else if (k.casts) {
+            expected.push_back("point 84.6@1000,1000");
+        }
+        EXPECT_EQ(Camp(k.timeAuto), expected);
+    }
 }
 
 TEST_P(RearCampTest, ACycleShorterThanItsPhasesResetsInPhaseB) {
