@@ -271,31 +271,35 @@ TEST_P(UseSkillTest, TheNearestRuleAndTheRangeByARoundedDistance) {
 }
 
 TEST_P(UseSkillTest, OwnSideModesCompareTheValueAt524WithTheOwnPkClass) {
+    // The own class is that of the second block's PK value (classes: 0 up to 12, 1 from 13 to
+    // 266, 4 from 268 to 522); the object's value and the target's own PK value stand apart.
     struct Case {
-        std::int32_t ownPk;
+        std::int32_t objectPk, secondPk, targetPk;
         std::int32_t value524;
         std::uint8_t kieu;
         bool cast;
     };
-    const std::int32_t ownClass = gameaccess::HangPK(300);
     const std::vector<Case> cases = {
-        {300, ownClass, 5, true},
-        {300, ownClass + 1, 5, false},
-        {300, ownClass, 6, false},  // not a player
-        {0, gameaccess::HangPK(0), 5, true},
+        {300, 300, 0, 4, 5, true},  {300, 300, 0, 5, 5, false}, {300, 300, 0, 4, 6, false},  // not a player
+        {0, 0, 0, 0, 5, true},      {100, 2, 100, 0, 5, true},  // a raw 2 is class 0; the object and the
+                                                                // target are class 1
+        {100, 2, 100, 1, 5, false}, {2, 100, 2, 1, 5, true},    {2, 100, 2, 0, 5, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.value524) + " class " + std::to_string(c.kieu));
+        SCOPED_TRACE(std::to_string(c.objectPk) + "/" + std::to_string(c.secondPk) + " at 524 " +
+                     std::to_string(c.value524) + " kind " + std::to_string(c.kieu));
         NewParty();
-        auto s = Player("Healer", 1000, 1000, c.ownPk);
+        auto s = Player("Healer", 1000, 1000, c.objectPk);
         auto& o = s.AddObject(8, "Dead one");
         o.hookId = 11;
         o.kieu = c.kieu;
         o.state = 5;
         o.x = 1300;
         o.y = 1000;
+        o.pk = c.targetPk;
         o.value524 = c.value524;
         Join(std::move(s));
+        Client(0).SetPk(c.secondPk, sim::CharacterBlock::BlockNVVabo);
         const std::vector<std::string> cast = {"cast 88.7@11"};
         EXPECT_EQ(Once(0, 1000, [&] { ZKPK("", kRevive, 4); }), c.cast ? cast : std::vector<std::string>{});
         EXPECT_EQ(Once(0, 1000, [&] { ToaDo(0, 0, kRevive, 4); }),
