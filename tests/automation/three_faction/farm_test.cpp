@@ -10,6 +10,8 @@
 
 namespace {
 
+using core::literals::operator""_vn;
+
 using Lines = std::vector<std::string>;
 
 class Farming : public threefactiontest::ThreeFactionFixture {
@@ -465,6 +467,18 @@ TEST_P(Farming, TheFruitTreeTakesItsRewardTalksOrTravels) {
                   c.commands);
         Next();
     }
+}
+
+TEST_P(Farming, TheFruitTreeIsKnownByItsWholeName) {
+    auto world = Region(6200, 30000, 30000);
+    // Nearer than the tree: its name cut at the end and at the start.
+    world.objects.push_back(Thing(300, "-Thái Hư C"_vn, 7001, 30010, 30000));
+    world.objects.push_back(Thing(304, "Thái Hư Cổ"_vn, 7002, 30020, 30000));
+    world.objects.push_back(Thing(308, "-Thái Hư Cổ"_vn, 7003, 30100, 30000));
+    Begin(std::move(world));
+    F().cb3phe = 1;
+    EXPECT_EQ(Once(7500, [&] { Zk3phe().DenCayThaiHu(index, W(), P(), 6200, 39256, 91506, 1); }),
+              (Lines{"talk 7003"}));
 }
 
 QUORLIN_FOR_BOTH_EDITIONS(Farming);

@@ -9,6 +9,8 @@
 
 namespace {
 
+using core::literals::operator""_vn;
+
 using traveltest::TravelFixture;
 using Lines = std::vector<std::string>;
 using Maps = std::vector<std::int32_t>;
@@ -216,6 +218,14 @@ TEST_P(CoachTravel, TheHuntersOrderCountsOrderRewardAndReset) {
     Go(9, 1, 21000);
     EXPECT_EQ(step, 0);
     EXPECT_EQ(Log(), (Lines{"15000 talk 6302", "16000 choose 2", "21000 move 44427,104546@6300"})) << Trail();
+}
+
+TEST_P(CoachTravel, TheMastersOrderIsTakenByItsOwnTextOnly) {
+    Journey(6300, 44427, 104546);
+    // The order's text cut at its end and at its start stand before it.
+    Show({"Đệ tử nhận lện"_vn, "ệ tử nhận lệnh"_vn, "Đệ tử nhận lệnh"_vn});
+    Go(9, 1, 1000);  // no talk tick: only the answer
+    EXPECT_EQ(Log(), (Lines{"1000 choose 3"}));
 }
 
 TEST_P(CoachTravel, TheGuildStewardWithoutADialogGetsNoAnswer) {

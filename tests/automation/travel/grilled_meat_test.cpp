@@ -149,6 +149,20 @@ TEST_P(GrilledMeat, TheRandomWalkStaysWithinItsCellsAndChecksTheStateLive) {
               (Lines{"walk 29744,40000"}));
 }
 
+TEST_P(GrilledMeat, TheMeatIsTakenOnTicksOfBoth1200And3000Only) {
+    StartOn(204, 50000, 104960);
+    client->Client().SetStat(table.OffThitNuong, 1, 1);  // collecting
+    struct Case {
+        std::int32_t timeAuto;
+        Lines want;
+    };
+    // 3000 is of the click's period and of 600's, not of 1200's; the meat is taken at 6000.
+    for (const Case& c : {Case{3000, {}}, Case{9000, {}}, Case{6000, {"talk 2041"}}}) {
+        SCOPED_TRACE(c.timeAuto);
+        EXPECT_EQ(Once(c.timeAuto, [&] { Meat().AutoThitNuong(index, W(), P()); }), c.want);
+    }
+}
+
 TEST_P(GrilledMeat, ADeadCharacterIsSentToTownAndTheStepGoesOn) {
     StartOn(100, 46000, 95232);
     SetState(5);
