@@ -472,12 +472,12 @@ TEST_P(FightModeTest, TheReturnToTheSpotAndTheRandomMove) {
 class CompositeModesTest : public partytest::PartyFixture {
   protected:
     // The fighter (an NMK) with a wolf beside it, the key character, the Smod and the Bao Ve.
-    void World() {
+    void World(const char* school = "NMK") {
         NewParty();
         context->random = &random;
         random = {};
         auto fighter = Player("Fighter", 1000, 1000);
-        fighter.character.route = combattest::RouteCode("NMK");
+        fighter.character.route = combattest::RouteCode(school);
         fighter.character.bodyType = static_cast<std::uint8_t>(fighter.character.route & 0xFF);
         fighter.character.skill1Low = 120;
         fighter.character.skill1High = 9;
@@ -645,6 +645,59 @@ TEST_P(CompositeModesTest, EveryModeDoesWhatItsRoutineDoes) {
                 EXPECT_NE(a->second, b->second) << a->first << " and " << b->first << " look alike here";
             }
         }
+    }
+}
+
+// The composite hands the own-table fight and the buffs' zero through as they stand: a fight by the
+// user's skill table (mode 2 with its switch) strikes with the table's row, which the route's fight
+// does not; a TLQ charges on a zero, which a one would hold back.
+TEST_P(CompositeModesTest, TheCompositeForwardsTheTableFightAndTheBuffsZero) {
+    const auto table = [this] {
+        auto& pk = Record(0).PK2new();
+        pk.chksa = 1;
+        pk.chksa1 = 1;
+        pk.txtsa1a = 150;  // skill 150 at level 4 within 900, every call
+        pk.txtsa1b = 4;
+        pk.txtsa1c = 900;
+        pk.txtsa1d = 1;
+    };
+    const auto has = [](const Lines& trail, const std::string& line) {
+        return std::find(trail.begin(), trail.end(), line) != trail.end();
+    };
+    struct Case {
+        const char* what;
+        const char* school;
+        std::uint8_t mode;
+        std::function<void()> call;   // the routine as the mode calls it
+        std::string mark;             // a line its trail holds: the nearest boss struck, the own charge
+        std::function<void()> other;  // the routine a faulty forwarding would call
+    };
+    const Case cases[] = {
+        {"the table fight", "NMK", 2, [&] { Fight().FightZKNew(I(), W(0), P(0), "", 0, 1); }, "cast 150.4@80",
+         [&] { Fight().FightZK(I(), W(0), P(0), "", 0, 1); }},
+        {"the TLQ buffs", "TLQ", 25, [] {}, "cast 34.10@90001", [&] { Fight().buffZK(I(), W(0), P(0), 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto trail = [&](const std::function<void()>& call, bool buffsFirst) {
+            World(c.school);
+            table();
+            return Trail([&] {
+                Record(0).Fun2ZK().SkillDelay = 1;
+                if (buffsFirst) {
+                    Fight().buffZK(I(), W(0), P(0), 0);
+                }
+                call();
+            });
+        };
+        const Lines expected = trail(c.call, true);
+        World(c.school);
+        table();
+        Record(0).FunctionCls().comboAutoPK = c.mode;
+        const Lines composite = Trail([&] { PkNew().AutoHotroPK(I(), W(0), P(0), 1); });
+        EXPECT_EQ(composite, expected);
+        EXPECT_TRUE(has(composite, c.mark)) << c.mark;
+        EXPECT_NE(trail(c.other, c.mode != 25), expected) << "the world tells the two apart";
     }
 }
 
