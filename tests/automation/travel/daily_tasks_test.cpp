@@ -104,6 +104,11 @@ TEST_P(DailyTasks, FarFromItsNpcOnlyTheLongMoveGoesOutEveryFiveSeconds) {
         Run(n.cachnhan, 11);
         EXPECT_EQ(Log(), (Lines{"0 " + LongMoveTo(n), "5000 " + LongMoveTo(n), "10000 " + LongMoveTo(n)}));
         EXPECT_EQ(Map(), n.map);
+        // Off the multiples of 5000, also on those of 2500: no move.
+        for (const std::int32_t at : {2500, 7500}) {
+            SCOPED_TRACE(at);
+            EXPECT_EQ(Kind(n.cachnhan, at), Lines{});
+        }
     }
 }
 

@@ -304,6 +304,23 @@ TEST_P(FollowTravel, TheSequencesChooseTheirOptionsInOrder) {
     }
 }
 
+TEST_P(FollowTravel, TheSequencesTalkToTheEnvoyOnMultiplesOf5000Only) {
+    StartPair();
+    struct Case {
+        std::int32_t timeAuto;
+        bool talk;
+    };
+    const Case cases[] = {{5000, true}, {2500, false}, {7500, false}, {10000, true}};
+    for (const std::uint8_t mode : {39, 40, 41, 42}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " at " + std::to_string(c.timeAuto));
+            MoveTo(100, 45723, 94588);  // beside the envoy
+            CloseDialog();
+            EXPECT_EQ(traveltest::Has(Mode(mode, c.timeAuto), "talk 1101"), c.talk);
+        }
+    }
+}
+
 // From Tuyền Châu to Dương Châu over the pumps, and on to the login reward's NPC.
 TEST_P(FollowTravel, ATravelModeArrivesOnAnotherMapAndStaysThere) {
     StartPair();
