@@ -445,6 +445,18 @@ TEST_P(MainFunctions, TheCompositesDispatcherReachesTheRealRoutines) {
          {say("<bclr=yellow>ZK: <bclr=blue>Tỡm Bạch Tiên Sinh : Nhan nhiệm vụ nào")}},
         {"42: no farm spot of its own set", 42, 100, 47000, 95000, 0, {"move 0,0@0"}},
         {"43", 43, 100, 47000, 95000, 0, {"move 58604,106402@312"}},
+        {"44: the dungeon's daily task, then its copper chest",
+         44,
+         100,
+         47000,
+         95000,
+         15000,
+         {"move 56907,99269@500", "talk 4701"},
+         [this] {
+             record->ClassVuotAi().chkDHC9 = 1;
+             record->ClassVuotAi().chkvuotai1 = 1;
+             client->Client().AddObject(Thing(400, "Rương Đồng"_vn, 4701, 47100, 95000));
+         }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
