@@ -326,18 +326,57 @@ TEST_F(StartLists, HoldTheFortyFourMainFunctionsWithTheirColours) {
     auto& functions = Form().Get<ui::forms::ListView>("ComboChucNangChinh");
     ASSERT_EQ(functions.ListItemsCount(), 44);
     EXPECT_EQ(functions.SelectedItem(), 1);
-    char prefix[8];
+    // Typed as the list gives them, inner and trailing blanks included.
+    const char* const texts[] = {
+        "001.Không chọn",
+        "002.Đào Tài Nguyên",
+        "003.Trồng cây - Nộp BNCT",
+        "004.Trồng cây tứ linh",
+        "005.Trồng Bát nhã to",
+        "006.Báo danh Chiến Trường Nho ( Theo Phe)  - RanDom",
+        "007.Báo danh chiến trường Theo Phe",
+        "008.Báo danh chiến trường",
+        "009.Đăng ký nhanh",
+        "010.Auto TMT ngoại",
+        "011.Nhiệm vụ tân thủ",
+        "012.Nhiệm vụ gia nhập môn phái ",
+        "013.Tìm Bát Nhã To Bắc tuyền Châu ",
+        "014.Tìm Bát Nhã To Tây Thành Đô ",
+        "015.Vuot Ai Trom Ngoc BH",
+        "016.Đẻ sâu Cổ Sư",
+        "017.Bắt thi 5 độc",
+        "018.Super Auto Định giờ",
+        "019.Nộp BNCT",
+        "020.Chức năng 3 Phe",
+        "021.Trong Tu Linh - Hat giong - Bnn k tuoi",
+        "022.Đi ân oán  ",
+        "023.Tra NV An Oan",
+        "024.Đi ân oán  Full",
+        "025.Đi LSV ",
+        "026.Tra NV LSV",
+        "027.Đi LSV  Full",
+        "028.Đi Ty vo",
+        "029.Gia nhập  ngũ độc",
+        "030.Gia nhập Minh Giáo",
+        "031.Gia nhập Thúy Yên",
+        "032.Treo TMT ngoai",
+        "033.Tra NV TMT ngoai",
+        "034.Gia Nhap Conlon",
+        "035.3 Phe:Farm HNCC",
+        "036.3 Phe:Tri Doat Kinh Thu",
+        "037.3 Phe:Dang Ky Tho San",
+        "038.3 Phe: Khac",
+        "039.3 Phe: Khac",
+        "040.Gia nhap Mon Phai Thieu Lam",
+        "041.Auto An thit nuong moi",
+        "042.Auto Farm Nguyen Lieu Ngoai thanh ( don gian)",
+        "043.Auto Gia  Nhap Vo Dang",
+        "044.Ho Tro Vuot Ai DHC",
+    };
     for (int k = 1; k <= 44; ++k) {
-        std::snprintf(prefix, sizeof(prefix), "%03d.", k);
-        EXPECT_TRUE(functions.ItemText(k).starts_with(prefix)) << k;
+        EXPECT_EQ(std::optional<std::string>(functions.ItemText(k)), core::tcvn3::FromUtf8(texts[k - 1]))
+            << k;
     }
-    EXPECT_EQ(functions.ItemText(1), "001.Không chọn"_vn);
-    EXPECT_EQ(functions.ItemText(6), "006.Báo danh Chiến Trường Nho ( Theo Phe)  - RanDom"_vn);
-    EXPECT_EQ(functions.ItemText(12), "012.Nhiệm vụ gia nhập môn phái "_vn);
-    EXPECT_EQ(functions.ItemText(22), "022.Đi ân oán  "_vn);
-    EXPECT_EQ(functions.ItemText(38), "038.3 Phe: Khac");
-    EXPECT_EQ(functions.ItemText(39), "039.3 Phe: Khac");
-    EXPECT_EQ(functions.ItemText(43), "043.Auto Gia  Nhap Vo Dang");
     const ui::forms::Color blue{0, 0, 255}, green{0, 255, 0}, cyan{0, 255, 255}, red{255, 0, 0};
     std::map<int, ui::forms::Color> colours;
     for (int k : {2, 3, 4, 5, 6, 19, 21, 42, 43})
