@@ -280,10 +280,15 @@ TEST_P(UseSkillTest, OwnSideModesCompareTheValueAt524WithTheOwnPkClass) {
         bool cast;
     };
     const std::vector<Case> cases = {
-        {300, 300, 0, 4, 5, true},  {300, 300, 0, 5, 5, false}, {300, 300, 0, 4, 6, false},  // not a player
-        {0, 0, 0, 0, 5, true},      {100, 2, 100, 0, 5, true},  // a raw 2 is class 0; the object and the
-                                                                // target are class 1
-        {100, 2, 100, 1, 5, false}, {2, 100, 2, 1, 5, true},    {2, 100, 2, 0, 5, false},
+        {300, 300, 0, 4, 5, true},
+        {300, 300, 0, 5, 5, false},
+        {300, 300, 0, 4, 6, false},  // not a player
+        {0, 0, 0, 0, 5, true},
+        {100, 2, 100, 0, 5, true},  // a raw 2 is class 0; the object and the
+                                    // target are class 1
+        {100, 2, 100, 1, 5, false},
+        {2, 100, 2, 1, 5, true},
+        {2, 100, 2, 0, 5, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.objectPk) + "/" + std::to_string(c.secondPk) + " at 524 " +
