@@ -72,6 +72,7 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
         std::uint8_t counter = 0;     // the TLQ charge counter
         std::uint8_t chargeFlag = 0;  // Fun2ZK.dieukienfighttlq before the call
         std::int16_t fourth = 0;
+        bool mayCast = true;  // DieuKienThiTrien 1; false sets it to 0 whatever the state
         std::vector<std::string> sent;
     };
     const Case cases[] = {
@@ -115,6 +116,17 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .counter = 0,
          .chargeFlag = 1,
          .sent = {"cast 34.10@500"}},
+        {.name = "TLQ counter 5 with the flag 0: the charge, then the buff",
+         .route = "TLQ",
+         .timeAuto = 5000,
+         .counter = 5,
+         .sent = {"cast 34.10@500", "cast 37.6@500"}},
+        {.name = "TLQ may not cast: no charge, the buff still",
+         .route = "TLQ",
+         .timeAuto = 5000,
+         .counter = 5,
+         .mayCast = false,
+         .sent = {"cast 37.6@500"}},
         {.name = "TLQ fourth argument 1 leaves out the charge",
          .route = "TLQ",
          .counter = 0,
@@ -157,6 +169,11 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .flags = {"DiaChiTrangThaiBuff11"},
          .sent = {"point 1174.7@1000,1000"}},
         {.name = "TYV with its flag clear: nothing", .route = "TYV", .sent = {}},
+        {.name = "TYV may not cast: nothing",
+         .route = "TYV",
+         .flags = {"DiaChiTrangThaiBuff11"},
+         .mayCast = false,
+         .sent = {}},
         {.name = "TYV at 13 mana: nothing",
          .route = "TYV",
          .mp = 13,
@@ -253,6 +270,9 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
         fun2.numhotro1 = c.numhotro1;
         fun2.numhotro2 = c.numhotro2;
         fun2.dieukienfighttlq = c.chargeFlag;
+        if (!c.mayCast) {
+            record->DieuKienThiTrien = 0;
+        }
         Forget(client);
         PKFight().buffZK(1, client.Window(), record->hpro, c.fourth);
         EXPECT_EQ(Sent(client), c.sent);
@@ -449,6 +469,46 @@ TEST_P(BuffZKTest, TheOwnObjectIsTheMatchOnTheCharactersSpot) {
     list->Item(1)->NhanVatToadoX = 1010;
     PKFight().buffZK(1, other.Window(), list->Item(1)->hpro, 0);
     EXPECT_EQ(Sent(other), std::vector<std::string>{"cast 118.8@500"});
+}
+
+// The point casts: route TYV's at the character's own listing, route NMK's heals at the record's
+// position. The listing, the record and each point's two coordinates all differ.
+TEST_P(BuffZKTest, PointCastsLandOnTheirOwnPoints) {
+    struct Case {
+        const char* name;
+        std::string_view route;
+        std::vector<std::string> flags;
+        std::int32_t hp;
+        std::int16_t numhotro1;
+        std::int16_t numhotro2;
+        std::vector<std::string> sent;
+    };
+    const std::vector<std::string> nmkBuffsUp = {"DiaChiTrangThaiBuff6", "DiaChiTrangThaiBuff2",
+                                                 "DiaChiTrangThaiBuff5", "DiaChiTrangThaiBuff3"};
+    const Case cases[] = {
+        {"TYV at its own listing", "TYV", {"DiaChiTrangThaiBuff11"}, 100, 0, 0, {"point 1174.7@1003,1007"}},
+        {"NMK heal at the record's position", "NMK", nmkBuffsUp, 40, 50, 0, {"point 76.6@1000,1250"}},
+        {"NMK mana at the record's position", "NMK", nmkBuffsUp, 100, 0, 60, {"point 79.6@1000,1250"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Own(c.route, 500);  // half its mana
+        s.objects.front().x = 1003;  // the own listing, a few steps off the character's block
+        s.objects.front().y = 1007;
+        s.character.hp = c.hp;
+        for (const auto& f : c.flags) {
+            s.statics.push_back({f, 1});
+        }
+        auto& client = Fresh(s);
+        const auto record = list->Item(1);
+        record->NhanVatToaDoY = 1250;
+        record->FunctionCls().TimeAuto = 5000;
+        record->Fun2ZK().numhotro1 = c.numhotro1;
+        record->Fun2ZK().numhotro2 = c.numhotro2;
+        Forget(client);
+        PKFight().buffZK(1, client.Window(), record->hpro, 0);
+        EXPECT_EQ(Sent(client), c.sent);
+    }
 }
 
 TEST_P(BuffZKTest, WithoutAnOwnMatchTheBuffGoesToIdZero) {

@@ -203,6 +203,11 @@ TEST_F(Inventory, GroundPickUp) {
          {{2, 22, "Boss*" + cake}, {4, 44, "Rock"}},
          {{3004, 22}, {3008, 2}}},
         {"option 1: nothing", 1, {{2, 22, cake}}, {}},
+        {"option 0: the last slot, 255, is picked up and stays",
+         0,
+         {{3, 33, "Rock"}, {255, 99, "Stick"}},
+         {{3004, 33}, {3008, 3}, {3004, 99}, {3008, 255}}},
+        {"option 2: a cake in the last slot", 2, {{255, 25, "Boss*" + cake}}, {{3004, 25}, {3008, 255}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,12 +229,12 @@ TEST_F(Inventory, GroundPickUp) {
     }
     EXPECT_EQ(state.DanhSachNhatDo, "Bánh Cua Tôm Thiên"_vn);
 
-    Bag({}, {{9, 1, "Hat*  Gold "}, {4, 2, "Rock"}, {6, 3, "*"}});
+    Bag({}, {{9, 1, "Hat*  Gold "}, {4, 2, "Rock"}, {6, 3, "*"}, {255, 4, "Gem"}});
     ListRecorder list;
     writer.ClearWrites();
     gameaccess::NhatDoMatDat(game, 1, window, hpro, 2, &list);
     EXPECT_EQ(list.clears, 1);
-    EXPECT_EQ(list.items, (std::vector<std::string>{"Rock", "Gold"}));
+    EXPECT_EQ(list.items, (std::vector<std::string>{"Rock", "Gold", "Gem"}));  // the last slot too
     EXPECT_TRUE(writer.Writes().empty());
     gameaccess::NhatDoMatDat(game, 1, window, platform::ProcessHandle{}, 1);
     gameaccess::NhatDoMatDat(game, 2, window, hpro, 1);  // no such roster character
