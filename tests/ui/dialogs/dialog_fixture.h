@@ -14,6 +14,7 @@
 #include "settings/settings_files.h"
 #include "sim/sim_client_host.h"
 #include "tests/settings/temp_folder.h"
+#include "tests/ui/dialogs/pknew_table.h"
 #include "ui/dialogs/dialog_context.h"
 #include "ui/dialogs/pknew.h"
 #include "ui/dialogs/pknew_bindings.h"
@@ -96,26 +97,43 @@ class FightDialog : public DialogProgram {
     ui::dialogs::PKNEW dialog{ctx};
 };
 
-// Gives every bound member of a character its own value; checks run 0, 1, 2 over the rows.
+// Gives every bound member of a character its own value, set on the character itself; checks run
+// 0, 1, 2 over the rows.
 inline void Distinct(roster::So2game& c) {
     int k = 0;
-    for (const auto& b : ui::dialogs::PKNEWBindings()) {
+    for (const FightRow& row : kFightRows) {
         ++k;
         std::int64_t v = 0;
-        switch (b.family) {
+        switch (row.family) {
             case ui::dialogs::Family::Check:
             case ui::dialogs::Family::ShowOnly:
                 v = k % 3;
                 break;
             case ui::dialogs::Family::List:
-                v = b.control == "Combonhanhotro1" ? 3 : (b.control == "ComboTypePK" ? 19 : 4);
+                v = std::string_view(row.control) == "Combonhanhotro1"
+                        ? 3
+                        : (std::string_view(row.control) == "ComboTypePK" ? 19 : 4);
                 break;
             case ui::dialogs::Family::Number:
                 v = k % 2 == 0 ? -5 * k : 1000 + k;
                 break;
         }
-        ASSERT_TRUE(ui::dialogs::WriteMember(c, b, v)) << b.control;
+        SetMember(row.ref(c), v);
     }
+}
+
+// What a bound control shows, as the decimal text of its check state, list position or number.
+inline std::string Shown(ui::forms::Form& form, const FightRow& row) {
+    switch (row.family) {
+        case ui::dialogs::Family::Check:
+        case ui::dialogs::Family::ShowOnly:
+            return std::to_string(form.Get<ui::forms::CheckBox>(row.control).Value());
+        case ui::dialogs::Family::List:
+            return std::to_string(form.Get<ui::forms::ComboBox>(row.control).ListIndex());
+        case ui::dialogs::Family::Number:
+            break;
+    }
+    return std::string(form.Get<ui::forms::TextBox>(row.control).Text());
 }
 
 // Every saved setting of a character, and the two members the files leave out.

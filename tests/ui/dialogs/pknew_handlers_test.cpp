@@ -10,23 +10,24 @@
 
 using namespace core::literals;
 using dialogs_test::FightDialog;
+using dialogs_test::FightRow;
+using dialogs_test::FindFightRow;
+using dialogs_test::GetMember;
+using dialogs_test::kFightRows;
+using dialogs_test::SetMember;
 using dialogs_test::Snapshot;
-using ui::dialogs::Binding;
 using ui::dialogs::Family;
-using ui::dialogs::FindBinding;
-using ui::dialogs::PKNEWBindings;
-using ui::dialogs::ReadMember;
 using ui::forms::CheckBox;
 using ui::forms::ComboBox;
 using ui::forms::TextBox;
 
 namespace {
 
-// Every bound member of a character, by control.
+// Every bound member of a character, by control, read on the character itself.
 std::map<std::string, std::int64_t> Members(roster::So2game& c) {
     std::map<std::string, std::int64_t> out;
-    for (const Binding& b : PKNEWBindings()) {
-        out[b.control] = ReadMember(c, b).value_or(-999999);
+    for (const FightRow& row : kFightRows) {
+        out[row.control] = GetMember(row.ref(c));
     }
     return out;
 }
@@ -76,7 +77,7 @@ class FightHandlers : public FightDialog {
 
 TEST_F(FightHandlers, EveryBoundCheckBoxWritesExactlyItsMemberOfTheSelectedCharacter) {
     int boxes = 0;
-    for (const Binding& b : PKNEWBindings()) {
+    for (const FightRow& b : kFightRows) {
         if (b.family != Family::Check) {
             continue;
         }
@@ -92,11 +93,42 @@ TEST_F(FightHandlers, EveryBoundCheckBoxWritesExactlyItsMemberOfTheSelectedChara
         EXPECT_EQ(Changed(before, Members(*two)), (std::map<std::string, std::int64_t>{}));
         // Greyed, as only code sets it, is stored as 2.
         ASSERT_TRUE(form->Get<CheckBox>(b.control).SetValue(2));
-        EXPECT_EQ(*ReadMember(*two, b), 2);
+        EXPECT_EQ(GetMember(b.ref(*two)), 2);
         form->Get<CheckBox>(b.control).SetValue(0);
         EXPECT_EQ(Snapshot(*one), otherBefore);
     }
     EXPECT_EQ(boxes, 34);
+}
+
+TEST_F(FightHandlers, EachBoundControlStoresExactlyItsMemberOnItsEvent) {
+    List().SetSelectedItem(2);
+    for (const FightRow& row : kFightRows) {
+        SCOPED_TRACE(row.control);
+        ShowTabOf(row.control);
+        for (const FightRow& other : kFightRows) {
+            SetMember(other.ref(*two), 0);
+        }
+        const auto before = Members(*two);
+        const std::string otherBefore = Snapshot(*one);
+        std::map<std::string, std::int64_t> expected;
+        if (!row.event) {
+            ASSERT_TRUE(driver.Click(*form, row.control));  // shows, stores nothing
+        } else if (*row.event == dialogs_test::kChange) {
+            ASSERT_TRUE(driver.Type(*form, row.control, "1234"));
+            expected[row.control] = 1234;
+        } else if (row.family == Family::List) {
+            const int last = form->Get<ComboBox>(row.control).ListCount() - 1;
+            ASSERT_GT(last, 0);
+            ASSERT_TRUE(driver.Choose(*form, row.control, last));
+            expected[row.control] = last;
+        } else {
+            form->Get<CheckBox>(row.control).SetValue(0);
+            ASSERT_TRUE(driver.Click(*form, row.control));
+            expected[row.control] = 1;
+        }
+        EXPECT_EQ(Changed(before, Members(*two)), expected);
+        EXPECT_EQ(Snapshot(*one), otherBefore);
+    }
 }
 
 TEST_F(FightHandlers, TheShowOnlyBoxesAndCheck1WriteNothing) {
@@ -178,13 +210,13 @@ TEST_F(FightHandlers, NumberBoxesStoreEachKeystrokeAndKeepAValueThatDoesNotFit) 
     List().SetSelectedItem(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.box << " \"" << c.text << '"');
-        const Binding* b = FindBinding(c.box);
+        const FightRow* b = FindFightRow(c.box);
         ASSERT_NE(b, nullptr);
         ShowTabOf(c.box);
-        ASSERT_TRUE(ui::dialogs::WriteMember(*two, *b, 77));
+        SetMember(b->ref(*two), 77);
         form->Get<TextBox>(c.box).UserType("x");  // a start that stores 0
-        ASSERT_EQ(*ReadMember(*two, *b), 0);
-        ASSERT_TRUE(ui::dialogs::WriteMember(*two, *b, 77));
+        ASSERT_EQ(GetMember(b->ref(*two)), 0);
+        SetMember(b->ref(*two), 77);
         const auto before = Members(*two);
         const std::string other = Snapshot(*one);
         ASSERT_TRUE(driver.Type(*form, c.box, c.text));
@@ -199,13 +231,14 @@ TEST_F(FightHandlers, NumberBoxesStoreEachKeystrokeAndKeepAValueThatDoesNotFit) 
 TEST_F(FightHandlers, EachOfTheFortySkillBoxesWritesOnlyItsMember) {
     List().SetSelectedItem(2);
     int boxes = 0;
-    for (const Binding& b : PKNEWBindings()) {
-        if (!b.control.starts_with("Texts")) {
+    for (const FightRow& b : kFightRows) {
+        const std::string control = b.control;
+        if (!control.starts_with("Texts")) {
             continue;
         }
         ++boxes;
-        SCOPED_TRACE(b.control);
-        EXPECT_EQ(b.member, "txts" + b.control.substr(5));
+        SCOPED_TRACE(control);
+        EXPECT_EQ(b.member, "txts" + control.substr(5));
         const auto before = Members(*two);
         const std::string other = Snapshot(*one);
         const std::int64_t value = 1000 + boxes;
@@ -237,7 +270,7 @@ TEST_F(FightHandlers, NothingIsWrittenWithoutASelectedRow) {
     List().SetSelectedItem(0);
     const std::string oneBefore = Snapshot(*one);
     const std::string twoBefore = Snapshot(*two);
-    for (const Binding& b : PKNEWBindings()) {
+    for (const FightRow& b : kFightRows) {
         SCOPED_TRACE(b.control);
         ShowTabOf(b.control);
         switch (b.family) {

@@ -26,6 +26,7 @@ namespace {
 
 using dialogs_test::Distinct;
 using dialogs_test::FightDialog;
+using dialogs_test::GetMember;
 using dialogs_test::Snapshot;
 
 const ui::forms::ControlDesc* Desc(std::string_view name) {
@@ -125,6 +126,30 @@ TEST(FightDialogTable, GivesEachControlItsContainerKindCaptionAndPlace) {
          Kind::CheckBox,
          "Xuong ngua khi su dung chieu thuc",
          {2160, 3240, 1815, 495}},
+        {"TextdanhquaiA1", "Frame1", Kind::TextBox, "", {480, 840, 615, 285}},
+        {"TextdanhquaiB1", "Frame1", Kind::TextBox, "", {1080, 1560, 615, 285}},
+        {"CheckDanhQuai1", "Frame1", Kind::CheckBox, "Dung Yen 1 cho", {3480, 240, 1815, 495}},
+        {"CheckDanhQuai2", "Frame1", Kind::CheckBox, "Quay lai vi tri", {3480, 720, 2295, 255}},
+        {"CheckDanhQuai3", "Frame1", Kind::CheckBox, "Random Move", {3480, 1080, 1695, 195}},
+        {"CheckDanhQuai6", "Frame1", Kind::CheckBox, "PVP", {5400, 1440, 615, 195}},
+        {"Label1", "FraHauDoanh", Kind::Label, "Thoi gian tuan hoan mac dinh 60000", {360, 360, 2775, 255}},
+        {"Label3", "FraHauDoanh", Kind::Label, "Delay buff bat diet luu thuy", {360, 600, 2775, 255}},
+        {"Textbuffhaudoanh2", "FraHauDoanh", Kind::TextBox, "15000", {3960, 480, 1095, 285}},
+        {"Label4", "FraHauDoanh", Kind::Label, "Delay buff noi ngoai cong", {360, 840, 2775, 255}},
+        {"Checkhotro1", "Frame3", Kind::CheckBox, "Nội công", {240, 480, 1335, 255}},
+        {"Checkhotro2", "Frame3", Kind::CheckBox, "Ngoại công", {240, 960, 1335, 255}},
+        {"Checkhotro3", "Frame3", Kind::CheckBox, "Bất diệt", {240, 1320, 1335, 255}},
+        {"Checkhotro5", "Frame3", Kind::CheckBox, "Vô tướng", {1800, 480, 1335, 255}},
+        {"Checkhotro6", "Frame3", Kind::CheckBox, "Thiên hỏa", {1800, 840, 1335, 255}},
+        {"Checkhotro7", "Frame3", Kind::CheckBox, "Check8", {1800, 1200, 1335, 255}},
+        {"Checkhotro10", "Frame3", Kind::CheckBox, "Hồi Mana", {3600, 840, 1335, 255}},
+        {"Checkhotro11", "Frame3", Kind::CheckBox, "Hồi Sinh", {3600, 1200, 1335, 255}},
+        {"Checkhotro12", "Frame3", Kind::CheckBox, "Liên Hoa", {3600, 1560, 1335, 255}},
+        {"numnhanhotro9", "Frame3", Kind::TextBox, "", {5040, 480, 975, 285}},
+        {"Checkhotro13", "Frame3", Kind::CheckBox, "MGB KTC", {5400, 1200, 1335, 255}},
+        {"Checkhotro14", "Frame3", Kind::CheckBox, "MGB Cong", {7200, 1200, 1335, 255}},
+        {"CheckSa", "Frame5", Kind::CheckBox, "Mac dinh", {120, 240, 975, 255}},
+        {"Textsa4c", "Frame5", Kind::TextBox, "", {2040, 2160, 615, 285}},
     };
     for (const Row& r : rows) {
         const auto* c = Desc(r.name);
@@ -135,9 +160,72 @@ TEST(FightDialogTable, GivesEachControlItsContainerKindCaptionAndPlace) {
         EXPECT_EQ(c->rect, r.rect) << r.name;
         EXPECT_EQ(c->style.tab, r.tab) << r.name;
     }
+    EXPECT_TRUE(Desc("SSTab1")->style.bold) << "bold tab captions";
     EXPECT_EQ(Desc("ComboTypePK")->style.combo, ui::forms::ComboStyle::DropDownList);
     EXPECT_EQ(Desc("Combonhanhotro1")->style.combo, ui::forms::ComboStyle::DropDownList);
     EXPECT_EQ(Desc("ComboPhaoRucRo")->style.combo, ui::forms::ComboStyle::DropDownCombo);
+}
+
+TEST(FightDialogTable, PlacesEverySkillTableRowAsDesigned) {
+    // Per table: its frame, its pictures of rows 1 to 5, the pictures' tops, and per column its
+    // letter, left, width and the tops of rows 1 to 5.
+    struct Column {
+        char letter;
+        int left, width;
+        int tops[5];
+    };
+    struct Table {
+        char table;
+        std::string_view frame;
+        std::string_view pictures[5];
+        int pictureTops[5];
+        Column columns[4];
+    };
+    const Table tables[] = {
+        {'a',
+         "Frame5",
+         {"Image18", "Image1", "Image2", "Image3", "Image4"},
+         {720, 1200, 1680, 2160, 2520},
+         {{'a', 600, 375, {720, 1200, 1680, 2160, 2520}},
+          {'b', 1200, 375, {720, 1200, 1680, 2160, 2520}},
+          {'c', 2040, 615, {720, 1200, 1680, 2160, 2520}},
+          {'d', 2880, 735, {720, 1200, 1680, 2160, 2640}}}},
+        {'b',
+         "Frame6",
+         {"Image9", "Image8", "Image7", "Image6", "Image5"},
+         {720, 1200, 1680, 2160, 2640},
+         {{'a', 600, 375, {720, 1200, 1680, 2160, 2520}},
+          {'b', 1200, 375, {720, 1200, 1680, 2160, 2520}},
+          {'c', 2160, 615, {720, 1320, 1680, 2160, 2640}},
+          {'d', 3000, 735, {720, 1320, 1800, 2160, 2640}}}},
+    };
+    const int switchTops[5] = {720, 1200, 1680, 2160, 2520};
+    for (const Table& t : tables) {
+        for (int row = 1; row <= 5; ++row) {
+            const std::string suffix = std::string(1, t.table) + std::to_string(row);
+            struct Want {
+                std::string name;
+                Kind kind;
+                ui::forms::Rect rect;
+            };
+            std::vector<Want> wants = {
+                {"CheckS" + suffix, Kind::CheckBox, {120, switchTops[row - 1], 375, 255}},
+                {std::string(t.pictures[row - 1]), Kind::Image, {1680, t.pictureTops[row - 1], 240, 240}}};
+            for (const Column& c : t.columns) {
+                wants.push_back(
+                    {"Texts" + suffix + c.letter, Kind::TextBox, {c.left, c.tops[row - 1], c.width, 285}});
+            }
+            for (const Want& w : wants) {
+                SCOPED_TRACE(w.name);
+                const auto* d = Desc(w.name);
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->parent, t.frame);
+                EXPECT_EQ(d->kind, w.kind);
+                EXPECT_EQ(d->caption, "");
+                EXPECT_EQ(d->rect, w.rect);
+            }
+        }
+    }
 }
 
 // The mode list as the user reads it, in mode order.
@@ -236,13 +324,20 @@ TEST_F(FightDialog, FirstOpeningFillsItsListsAndWritesNoMember) {
     }
     EXPECT_EQ(modes.ListIndex(), 7) << "the filler shows the stored mode";
     const auto& hoTro = form.Get<ComboBox>("Combonhanhotro1");
+    const char* const hoTroItems[] = {"Không chọn", "Hương cổ", "Huyễn cổ", "Yêu cổ"};
     ASSERT_EQ(hoTro.ListCount(), 4);
-    EXPECT_EQ(core::tcvn3::ToUtf8(hoTro.List(0)), "Không chọn");
-    EXPECT_EQ(core::tcvn3::ToUtf8(hoTro.List(2)), "Huyễn cổ");
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(core::tcvn3::ToUtf8(hoTro.List(k)), hoTroItems[k]) << k;
+    }
     EXPECT_EQ(hoTro.ListIndex(), 2);
     const auto& phao = form.Get<ComboBox>("ComboPhaoRucRo");
+    const char* const phaoItems[] = {"Dong Hai 1 vi tri1", "Dong Hai 1 vi tri2", "Dong Hai 1 vi tri3",
+                                     "Dong Hai 1 vi tri4", "Dong Hai 1 vi tri5", "Dong Hai 1 vi tri6",
+                                     "Dong Hai 1 vi tri7"};
     ASSERT_EQ(phao.ListCount(), 7);
-    EXPECT_EQ(phao.List(6), "Dong Hai 1 vi tri7");
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(phao.List(k), phaoItems[k]) << k;
+    }
     EXPECT_EQ(phao.ListIndex(), 0) << "the filler never shows intquaiDH";
     EXPECT_EQ(phao.Text(), "Dong Hai 1 vi tri1");
     // The load showed mode 0's description; mode 7 then hid the panel and kept the text.
@@ -339,29 +434,66 @@ TEST(FightDialogBindings, NameEightyEightFilledRowsOfKnownMembersInTheFillerOrde
     EXPECT_EQ(ui::dialogs::FindBinding("numnhanhotro10")->member, "numhotro2");
 }
 
+TEST_F(FightDialog, TheBindingsAreTheTypedTableRowByRowAndReachTheirOwnMember) {
+    const auto rows = ui::dialogs::PKNEWBindings();
+    ASSERT_EQ(rows.size(), std::size(dialogs_test::kFightRows));
+    auto c = Row(1);
+    ASSERT_NE(c, nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& want = dialogs_test::kFightRows[i];
+        SCOPED_TRACE(want.control);
+        EXPECT_EQ(rows[i].control, want.control);
+        EXPECT_EQ(rows[i].record, want.record);
+        EXPECT_EQ(rows[i].member, want.member);
+        EXPECT_EQ(rows[i].family, want.family);
+        EXPECT_EQ(rows[i].filled, want.filled);
+        // The row's name leads to the member the character holds under it, and to no other.
+        for (const auto& other : dialogs_test::kFightRows) {
+            dialogs_test::SetMember(other.ref(*c), 0);
+        }
+        ASSERT_TRUE(ui::dialogs::WriteMember(*c, rows[i], 1));
+        for (const auto& other : dialogs_test::kFightRows) {
+            EXPECT_EQ(GetMember(other.ref(*c)), &other == &want ? 1 : 0) << other.control;
+        }
+        EXPECT_EQ(ui::dialogs::ReadMember(*c, rows[i]), 1);
+    }
+}
+
+TEST_F(FightDialog, FillerShowsEachMemberInItsOwnControlAlone) {
+    auto c = Row(2);
+    ASSERT_NE(c, nullptr);
+    auto& form = Open(2);
+    for (const auto& row : dialogs_test::kFightRows) {
+        SCOPED_TRACE(row.control);
+        for (const auto& other : dialogs_test::kFightRows) {
+            dialogs_test::SetMember(other.ref(*c), 0);
+        }
+        const bool number = row.family == ui::dialogs::Family::Number;
+        const std::int64_t value = number ? -4321 : (row.family == ui::dialogs::Family::List ? 3 : 1);
+        dialogs_test::SetMember(row.ref(*c), value);
+        dialog.Switch();
+        dialog.Switch();
+        ASSERT_TRUE(form.Visible());
+        for (const auto& other : dialogs_test::kFightRows) {
+            if (!other.filled) {
+                continue;
+            }
+            EXPECT_EQ(dialogs_test::Shown(form, other), &other == &row ? std::to_string(value) : "0")
+                << other.control;
+        }
+    }
+    EXPECT_EQ(form.Get<ComboBox>("ComboPhaoRucRo").ListIndex(), 0) << "intquaiDH is never shown";
+}
+
 TEST_F(FightDialog, FillerShowsEveryRowAndWritesNothingBack) {
     auto c = Row(2);
     ASSERT_NE(c, nullptr);
     Distinct(*c);
     const std::string before = Snapshot(*c);
     auto& form = Open(2);
-    for (const auto& b : ui::dialogs::PKNEWBindings()) {
-        if (!b.filled) {
-            continue;
-        }
-        const auto value = ui::dialogs::ReadMember(*c, b);
-        ASSERT_TRUE(value) << b.control;
-        switch (b.family) {
-            case ui::dialogs::Family::Check:
-            case ui::dialogs::Family::ShowOnly:
-                EXPECT_EQ(form.Get<CheckBox>(b.control).Value(), *value) << b.control;
-                break;
-            case ui::dialogs::Family::List:
-                EXPECT_EQ(form.Get<ComboBox>(b.control).ListIndex(), *value) << b.control;
-                break;
-            case ui::dialogs::Family::Number:
-                EXPECT_EQ(form.Get<TextBox>(b.control).Text(), std::to_string(*value)) << b.control;
-                break;
+    for (const auto& row : dialogs_test::kFightRows) {
+        if (row.filled) {
+            EXPECT_EQ(dialogs_test::Shown(form, row), std::to_string(GetMember(row.ref(*c)))) << row.control;
         }
     }
     EXPECT_EQ(form.Get<TextBox>("Textsa1b").Text(), "-" + std::to_string(5 * 48));
@@ -372,8 +504,7 @@ TEST_F(FightDialog, FillerShowsEveryRowAndWritesNothingBack) {
     dialog.Switch();
     dialog.Switch();
     EXPECT_EQ(Snapshot(*c), before);
-    EXPECT_EQ(form.Get<TextBox>("khoangcachchukey").Text(),
-              std::to_string(*ui::dialogs::ReadMember(*c, *ui::dialogs::FindBinding("khoangcachchukey"))));
+    EXPECT_EQ(form.Get<TextBox>("khoangcachchukey").Text(), std::to_string(c->Fun2ZK().khoangcachchukey));
 }
 
 TEST_F(FightDialog, FillerLeavesEmptyWhatItCannotShowAndGoesOn) {
@@ -510,8 +641,10 @@ TEST_F(FightDialog, ChooserStoresTheModeAndShowsItsDescriptionAndPanel) {
         int described;  // whose description Label2 then shows
         bool panel;
     };
-    const Step steps[] = {{19, 19, true}, {3, 3, true},   {25, 3, false}, {5, 5, false},
-                          {12, 5, false}, {19, 19, true}, {41, 19, false}};
+    const Step steps[] = {{19, 19, true},  {3, 3, true},   {25, 3, false},  {5, 5, false},
+                          {12, 5, false},  {19, 19, true}, {6, 6, true},    {7, 6, false},
+                          {0, 0, false},   {19, 19, true}, {18, 19, false}, {19, 19, true},
+                          {20, 19, false}, {4, 4, false},  {19, 19, true},  {41, 19, false}};
     for (const Step& s : steps) {
         ASSERT_TRUE(driver.Choose(form, "ComboTypePK", s.mode));
         EXPECT_EQ(two->FunctionCls().comboAutoPK, s.mode);
@@ -523,6 +656,12 @@ TEST_F(FightDialog, ChooserStoresTheModeAndShowsItsDescriptionAndPanel) {
     driver.Choose(form, "ComboTypePK", 7);
     EXPECT_EQ(one->FunctionCls().comboAutoPK, 7);
     EXPECT_EQ(two->FunctionCls().comboAutoPK, 41);
+    // A list left with nothing chosen writes nothing and shows nothing new.
+    ASSERT_TRUE(driver.Choose(form, "ComboTypePK", 19));
+    form.Get<ComboBox>("ComboTypePK").SetListIndex(-1);
+    EXPECT_EQ(one->FunctionCls().comboAutoPK, 19);
+    EXPECT_EQ(Label2(), kDescriptions.at(19));
+    EXPECT_TRUE(PanelVisible());
 }
 
 TEST_F(FightDialog, ChooserWithoutRowsChangesNothing) {
@@ -566,23 +705,13 @@ TEST_F(FightDialog, WithNoRowSelectedItShowsNoCharacterAndItsHandlersChangeNothi
     ASSERT_FALSE(form.Visible());
     dialog.Switch();
     ASSERT_TRUE(form.Visible());
-    for (const ui::dialogs::Binding& b : ui::dialogs::PKNEWBindings()) {
-        if (!b.filled) {
+    for (const auto& row : dialogs_test::kFightRows) {
+        if (!row.filled) {
             continue;
         }
-        SCOPED_TRACE(b.control);
-        switch (b.family) {
-            case ui::dialogs::Family::Check:
-            case ui::dialogs::Family::ShowOnly:
-                EXPECT_EQ(form.Get<CheckBox>(b.control).Value(), 0);
-                break;
-            case ui::dialogs::Family::List:
-                EXPECT_EQ(form.Get<ComboBox>(b.control).ListIndex(), -1);
-                break;
-            case ui::dialogs::Family::Number:
-                EXPECT_EQ(form.Get<TextBox>(b.control).Text(), "");
-                break;
-        }
+        const bool number = row.family == ui::dialogs::Family::Number;
+        const bool list = row.family == ui::dialogs::Family::List;
+        EXPECT_EQ(dialogs_test::Shown(form, row), number ? "" : (list ? "-1" : "0")) << row.control;
     }
     EXPECT_EQ(Label2(), "g/c");
     EXPECT_TRUE(PanelVisible());
