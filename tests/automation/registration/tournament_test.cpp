@@ -328,6 +328,52 @@ TEST_P(Tournament, EachStepByMapSwitchCounterAndClock) {
     }
 }
 
+// Each answer of the registration and of the reward met only by its whole text: the text cut at
+// its end and at its start stand before it.
+TEST_P(Tournament, EachAnswerIsMetByItsWholeText) {
+    struct Case {
+        Routine routine;
+        std::vector<const char*> options;
+    };
+    const Case cases[] = {
+        {Routine::Register,
+         {"Rời khỏi", "Đại Hội Tỷ Võ-Đơn đấ", "ại Hội Tỷ Võ-Đơn đấu", "Đại Hội Tỷ Võ-Đơn đấu"}},
+        {Routine::Register,
+         {"Rời khỏi", "Ta muốn vào khu vực đơn đấ", "a muốn vào khu vực đơn đấu",
+          "Ta muốn vào khu vực đơn đấu"}},
+        {Routine::Register,
+         {"Rời khỏi", "Ta đã chuẩn bị xong", "a đã chuẩn bị xong!", "Ta đã chuẩn bị xong!"}},
+        {Routine::Reward,
+         {"Rời khỏi", "Đại Hội Tỷ Võ-Đơn đấ", "ại Hội Tỷ Võ-Đơn đấu", "Đại Hội Tỷ Võ-Đơn đấu"}},
+        {Routine::Reward,
+         {"Rời khỏi", "Phần thưởng Đại Hội Tỷ V", "hần thưởng Đại Hội Tỷ Võ", "Phần thưởng Đại Hội Tỷ Võ"}},
+        {Routine::Reward,
+         {"Rời khỏi", "Nhận phần thưởng đại hội tỷ vỗ tuần trướ", "hận phần thưởng đại hội tỷ vỗ tuần trước",
+          "Nhận phần thưởng đại hội tỷ vỗ tuần trước"}},
+        {Routine::Reward,
+         {"Rời khỏi", "Nhận thưởng tỷ võ tuần nà", "hận thưởng tỷ võ tuần này",
+          "Nhận thưởng tỷ võ tuần này"}},
+        {Routine::Reward, {"Rời khỏi", "Xác nhận nhận thưởn", "ác nhận nhận thưởng", "Xác nhận nhận thưởng"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.back());
+        Begin(Place(200, 44450, 90200));
+        ASSERT_TRUE(record);
+        SetStat(table.OffDemTYVo, 10);
+        ShowOptions(c.options);
+        EXPECT_EQ(Once(600,
+                       [&] {
+                           if (c.routine == Routine::Register) {
+                               DangKy2().AutoDangKyTYVo(index, W(), P());
+                           } else {
+                               DangKy2().AutoNhanThuongTYVo(index, W(), P());
+                           }
+                       }),
+                  Lines{"choose 4"});
+        Next();
+    }
+}
+
 // From Biện Kinh to the envoy, through the answers into the waiting area and on to the
 // single-combat area, where every second buffs and fights and the area clock runs.
 TEST_P(Tournament, FromTheEnvoyIntoTheArea) {

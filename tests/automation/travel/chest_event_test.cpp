@@ -62,6 +62,29 @@ TEST_P(ChestEvent, OnTheEnvoysMapTheTalkGoesOutEverySixSeconds) {
     EXPECT_EQ(Map(), 8900);
 }
 
+TEST_P(ChestEvent, OnTheEnvoysMapOnlyTheWayInIsAnswered) {
+    using core::literals::operator""_vn;
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> options;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"the whole text beside the text cut at either end",
+         {"Rời khỏi"_vn, "Ta muốn vào khu vực hoạt độn"_vn, "a muốn vào khu vực hoạt động"_vn,
+          "Ta muốn vào khu vực hoạt động"_vn},
+         {"choose 4"}},
+        {"no such option: nothing chosen", {"Rời khỏi"_vn, "Ta muốn quay vềThành Đô"_vn}, {}},
+    };
+    StartAt(150, 52898, 101382);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTo(150, 52898, 101382);
+        Show(c.options);
+        EXPECT_EQ(Chest(1000), c.sent);
+    }
+}
+
 TEST_P(ChestEvent, WithNoChestFoundThePatrolGoesRoundTheCorners) {
     struct Case {
         const char* name;
@@ -127,6 +150,27 @@ TEST_P(ChestEvent, AChestOneClientFoundSendsAnotherToItsPlace) {
     // Gone once talked to, the place still holds for every character.
     EXPECT_EQ(Chest(2000), Lines{"walk 56300,110200"});
     EXPECT_EQ(patrol(), Lines{"walk 56300,110200"});
+}
+
+// A chest in sight is talked to and walked to only while the character is idle.
+TEST_P(ChestEvent, ABusyCharacterNeitherTalksToNorWalksToAChest) {
+    StartAt(8900, 56000, 110000);
+    client->Client().ShowObject(8901);
+    struct Case {
+        const char* name;
+        std::uint8_t state;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"busy", 2, {}},
+        {"dead", 5, {}},
+        {"idle", 0, {"talk 8901", "walk 56300,110200"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordState(c.state);
+        EXPECT_EQ(Chest(1000), c.sent);
+    }
 }
 
 QUORLIN_FOR_BOTH_EDITIONS(ChestEvent);

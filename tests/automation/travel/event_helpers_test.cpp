@@ -38,6 +38,10 @@ TEST_P(EventHelpers, LeavingDoesNothingOnAnAllowedMapOrBeforeTheMapIsRead) {
     record->UpdateNhanVat();
     EXPECT_EQ(Leave(0), Lines{});  // Tuyền Châu is allowed
     EXPECT_EQ(Switch(), 1);        // the bookkeeping runs on every read map
+    ReturnCity(2);
+    EXPECT_EQ(Leave(0), Lines{});
+    EXPECT_EQ(Switch(), 0);  // return city 2 sets it back to 0
+    ReturnCity(1);
     MoveTo(200, 45000, 89700);
     EXPECT_EQ(Once(0, [&] { DangKy2().RoiKhoiBanDo(index, W(), P(), 0, 0, 200, 200, 1); }), Lines{});
     MoveTo(300, 50000, 50000);  // a map with no way out: nothing
@@ -49,6 +53,22 @@ TEST_P(EventHelpers, TheFactionMapsTakeTheRoadToTuyenChau) {
     EXPECT_EQ(Leave(0), (Lines{"move 50387,87445@6000", "talk 6001"}));
     MoveTo(425, 55700, 103400);
     EXPECT_EQ(Leave(0), (Lines{"move 55682,103444@425", "talk 4251"}));
+    // The other capitals by their coachmen, Thất Lạc Nhai from outside its approach box.
+    struct Case {
+        std::int32_t map, x, y;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {6100, 52000, 119000, {"move 52615,119222@6100", "talk 6101"}},
+        {6200, 47000, 85000, {"move 47435,85616@6200", "talk 6201"}},
+        {6300, 44000, 104000, {"move 44396,103976@6300", "talk 6301"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        CloseDialog();
+        MoveTo(c.map, c.x, c.y);
+        EXPECT_EQ(Leave(0), c.sent);
+    }
 }
 
 TEST_P(EventHelpers, Map808TalksToItsCoachmanAndKeepsTheCharacterByHim) {
@@ -73,6 +93,9 @@ TEST_P(EventHelpers, Map808TalksToItsCoachmanAndKeepsTheCharacterByHim) {
         EXPECT_EQ(Leave(c.timeAuto), c.sent);
     }
     MoveTo(808, 56150, 91000);
+    Show({"Biện Kin"_vn, "iện Kinh"_vn, "Biện Kinh"_vn});  // only the whole text is the answer
+    EXPECT_EQ(Leave(1000), (Lines{"choose 3"}));
+    MoveTo(808, 56150, 91000);
     OpenDialog("xa808");
     EXPECT_EQ(Leave(1000), (Lines{"choose 1"}));  // "Biện Kinh", on every call
     EXPECT_EQ(Map(), 200);
@@ -92,21 +115,91 @@ TEST_P(EventHelpers, TheLeagueHallUsherAnswersByTheReturnCity) {
         std::int32_t returnCity;
         const char* option;
         std::uint8_t switchAfter;
+        std::uint8_t switchBefore = 0;
     };
     const Case cases[] = {
         {0, "choose 3", 0},
         {2, "choose 2", 0},  // "Ta muốn quay vềTương Dương"
         {1, "choose 1", 1},  // the switch is forced to 1: the shortened "Ta muốn quay vềDươ"
         {3, "choose 3", 0},
+        {2, "choose 2", 0, 1},  // return city 2 sets the switch back to 0 before the answer
+        {0, "choose 1", 1, 1},  // any other return city leaves the switch
+        {3, "choose 1", 1, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.returnCity);
+        SCOPED_TRACE(std::to_string(c.returnCity) + " from switch " + std::to_string(c.switchBefore));
         MoveTo(8899, 30000, 30000);
         ReturnCity(c.returnCity);
-        Switch() = 0;
+        Switch() = c.switchBefore;
         OpenDialog("usher");
         EXPECT_EQ(Leave(1000), (Lines{c.option}));
         EXPECT_EQ(Switch(), c.switchAfter);
+    }
+}
+
+TEST_P(EventHelpers, TheUsherIsAnsweredByTheWholeTextOfItsOption) {
+    struct Case {
+        const char* name;
+        std::int32_t returnCity;
+        std::vector<std::string_view> options;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"Tương Dương",
+         2,
+         {"Ta muốn quay vềTương Dươn"_vn, "a muốn quay vềTương Dương"_vn, "Ta muốn quay vềTương Dương"_vn},
+         {"choose 3"}},
+        {"Thành Đô",
+         0,
+         {"Ta muốn quay vềThành Đ"_vn, "a muốn quay vềThành Đô"_vn, "Ta muốn quay vềThành Đô"_vn},
+         {"choose 3"}},
+        {"the shortened text of switch 1",
+         1,
+         {"Ta muốn quay vềDư"_vn, "a muốn quay vềDươ"_vn, "Ta muốn quay vềDương Châu"_vn},
+         {"choose 3"}},
+    };
+    Start(World(8899, 30000, 30000));  // outside every walk-out region
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTo(8899, 30000, 30000);
+        ReturnCity(c.returnCity);
+        Switch() = 0;
+        Show(c.options);
+        EXPECT_EQ(Leave(1000), c.sent);
+    }
+}
+
+// Switch 0 answers whatever the answer gives and walks out unless the usher's talk was due;
+// switch 1 stops at an answer or the talk tick.
+TEST_P(EventHelpers, EachSwitchStopsWhereItsOwnStepsSay) {
+    struct Case {
+        const char* name;
+        std::int32_t returnCity;
+        bool usherDialog, usherInSight;
+        std::int32_t timeAuto;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"switch 0: the answer, then the walk-out", 0, true, true, 1000, {"choose 3", "walk 43107,82986"}},
+        {"switch 1: the answer ends the step", 1, true, true, 1000, {"choose 1"}},
+        {"switch 1 on the talk tick: the talk, no walk-out", 1, false, true, 3000, {"talk 8891"}},
+        {"switch 1 on the talk tick, the usher out of sight: nothing", 1, false, false, 3000, {}},
+        {"switch 1 off the talk tick: the walk-out", 1, false, true, 1000, {"walk 43107,82986"}},
+    };
+    Start(World(8899, X(170), Y(161)));  // inside the first region
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseDialog();
+        MoveTo(8899, X(170), Y(161));
+        if (c.usherInSight) {
+            client->Client().ShowObject(8891);
+        } else {
+            client->Client().HideObject(8891);
+        }
+        ReturnCity(c.returnCity);
+        Switch() = 0;
+        OpenDialog(c.usherDialog ? "usher" : "steward");
+        EXPECT_EQ(Leave(c.timeAuto), c.sent);
     }
 }
 

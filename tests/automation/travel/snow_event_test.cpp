@@ -73,6 +73,35 @@ TEST_P(SnowEvent, AnOpenEntryDialogIsAnsweredOnEveryStep) {
     EXPECT_EQ(Map(), 960);
 }
 
+// The entry is met by its whole text only, and an answered entry takes the place of the
+// coachman's talk on its tick.
+TEST_P(SnowEvent, TheEntryAnswerIsItsWholeTextAndTakesThePlaceOfTheTalk) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> options;
+        std::int32_t timeAuto;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"cut at either end",
+         {"Rời khỏi"_vn, "Vào Khu ném tuyế"_vn, "ào Khu ném tuyết"_vn, "Vào Khu ném tuyết"_vn},
+         1000,
+         {"choose 4"}},
+        {"answered on the coachman's tick: no talk",
+         {"Vào Khu ném tuyết"_vn, "Rời khỏi"_vn},
+         3000,
+         {"choose 1"}},
+        {"another dialog on the coachman's tick: the talk", {"Rời khỏi"_vn}, 3000, {"talk 1009"}},
+    };
+    StartAt(100, 47000, 92000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTo(100, 47000, 92000);
+        Show(c.options);
+        EXPECT_EQ(Snow(1, c.timeAuto), c.sent);
+    }
+}
+
 TEST_P(SnowEvent, StyleOneFightsOnEveryStepAndKeepsTheMapId) {
     StartAt(960, kGatherX, kGatherY);
     client->Client().SetMounted(1);
