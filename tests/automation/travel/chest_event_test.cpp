@@ -173,6 +173,28 @@ TEST_P(ChestEvent, ABusyCharacterNeitherTalksToNorWalksToAChest) {
     }
 }
 
+// A stored chest position counts only with both coordinates; with one of them 0 the patrol goes on.
+TEST_P(ChestEvent, AStoredChestPositionNeedsBothCoordinates) {
+    struct Case {
+        const char* name;
+        std::int32_t x, y;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"X alone", 56300, 0, {"walk 55808,109568"}},
+        {"Y alone", 0, 110200, {"walk 55808,109568"}},
+        {"both", 56300, 110200, {"walk 56300,110200"}},
+    };
+    StartAt(8900, 56000, 110000);  // the chest out of sight
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Corner() = 0;
+        context->actionState.ToaDoXTimThay = c.x;
+        context->actionState.ToaDoYTimThay = c.y;
+        EXPECT_EQ(Chest(1000), c.sent);
+    }
+}
+
 QUORLIN_FOR_BOTH_EDITIONS(ChestEvent);
 
 }  // namespace
