@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/tcvn3.h"
 #include "gameaccess/character_readers.h"
 #include "sim/sim_client_host.h"
@@ -294,23 +296,46 @@ TEST_F(RowRefreshTest, CellsShowTheRecordAndAreWrittenOnlyOnChange) {
 }
 
 TEST_F(RowRefreshTest, CounterCellByKind) {
+    // The counters each figure is read from, given values apart from one another.
+    struct Counters {
+        std::uint32_t tmt1 = 0, tmt2 = 0, tmt3 = 0, tyVo = 0, suKien2 = 0, suKien3 = 0;
+    };
     struct Case {
         std::int32_t kind;
         bool written;
         std::string prefix;
+        Counters counters = {};
+        bool switchedOn = true;
     };
+    const Counters set{3, 1, 1000, 7, 8, 9};
     const Case cases[] = {
         {0, true, "TMT :0  .NT : 0 . W/L ( 1/0) : 0"},
         {1, true, "TG :0  .Tuan : 0 . Thang : 0"},
         {4, true, std::string("ĐBH:0"_vn)},
         {3, false, ""},
+        {0, true, "TMT :3  .NT : 1 . W/L ( 1/0) : 1", set},
+        {0, true, "TMT :3  .NT : 1 . W/L ( 1/0) : 0", {3, 1, 999, 7, 8, 9}},
+        {0, true, "TMT :3  .NT : 0 . W/L ( 1/0) : 1", {3, 0, 1000, 7, 8, 9}},
+        {1, true, "TG :7  .Tuan : 7 . Thang : 8", set},
+        {4, true, std::string("ĐBH:9"_vn), set},
+        {2, false, "", set},
+        {0, false, "", set, false},
+        {1, false, "", set, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
-        sim::SimClientProcess client(desk, Hero(builds::Edition::Quorlin2020));
+        SCOPED_TRACE(c.prefix.empty() ? std::to_string(c.kind) : c.prefix);
+        auto s = Hero(builds::Edition::Quorlin2020);
+        const std::pair<std::uint32_t, std::uint32_t> stats[] = {
+            {table.OffTMT1, c.counters.tmt1},          {table.OffTMT2, c.counters.tmt2},
+            {table.OffTMT3, c.counters.tmt3},          {table.OffDemTYVo, c.counters.tyVo},
+            {table.OffDemSuKien2, c.counters.suKien2}, {table.OffDemSuKien3, c.counters.suKien3}};
+        for (const auto& [offset, value] : stats) {
+            s.stats.push_back({offset, value, 4});
+        }
+        sim::SimClientProcess client(desk, s);
         window.rows.clear();
         roster::So2gameList roster(*context);
-        globals.BangCauHinh.Set(7, 11, 1);
+        globals.BangCauHinh.Set(7, 11, c.switchedOn ? 1 : 0);
         globals.BangCauHinh.Set(7, 20, c.kind);
         roster.Setenable(true);
         const auto& row = window.rows.at(0);
@@ -339,6 +364,115 @@ TEST_F(RowRefreshTest, AccountFileLoadsWhenTheShownNameChanges) {
     EXPECT_EQ(loads, (std::vector<std::string>{"Hero", "Other"}));
     EXPECT_EQ(r->NhanVatLogin1, "Hero");
     EXPECT_EQ(r->NhanVatLogin2, "Other");
+
+    // With both names held, each new name moves the later one down into the first: the account
+    // cell, which shows the first, follows one tick later.
+    struct Step {
+        const char* name;
+        const char* loaded;  // null: nothing loads
+        const char* login1;
+        const char* login2;
+    };
+    const Step steps[] = {
+        {"Third", "Third", "Other", "Third"},
+        {"Third", nullptr, "Other", "Third"},
+        {"Other", "Other", "Third", "Other"},
+        {"Hero", "Hero", "Other", "Hero"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        const auto before = loads;
+        if (r->NampPlr != s.name) {
+            client.Client().Disconnect();
+            desk.AdvanceTime(1000ms);
+            client.Client().State().character.name = s.name;
+            client.Client().Disconnect(1);
+        }
+        desk.AdvanceTime(1000ms);
+        auto expected = before;
+        if (s.loaded != nullptr) {
+            expected.emplace_back(s.loaded);
+        }
+        EXPECT_EQ(loads, expected);
+        EXPECT_EQ(r->NhanVatLogin1, s.login1);
+        EXPECT_EQ(r->NhanVatLogin2, s.login2);
+        desk.AdvanceTime(1000ms);
+        EXPECT_EQ(window.rows.at(0).at(8), s.login1);
+    }
+}
+
+// The map, side, state, bag and event cells each show their own value, each under its own switch.
+// The bag holds items of three places and the event flag is set apart from every other flag, so
+// a cell that read another place, flag or switch shows another text.
+TEST_F(RowRefreshTest, SwitchedCellsShowTheirOwnValueUnderTheirOwnSwitch) {
+    const std::string map(std::string("Tuyền Châu"_vn));
+    struct Case {
+        const char* name;
+        std::uint8_t cb3phe;
+        std::uint32_t eventFlag;           // the value at the event counter's address
+        std::vector<int> switches;         // rows of column 7 switched on, every other off
+        std::map<int, std::string> cells;  // the switched cells as they must stand; absent: not written
+    };
+    const Case cases[] = {
+        {"side 0", 0, 0, {25}, {{11, "NoData"}}},
+        {"side 1", 1, 0, {25}, {{11, std::string("Đại Lý"_vn)}}},
+        {"side 2", 2, 0, {25}, {{11, std::string("Hưng Khánh"_vn)}}},
+        {"side 3", 3, 0, {25}, {{11, "Quynh Ket"}}},
+        {"side beyond the list", 9, 0, {25}, {{11, "NoData"}}},
+        {"side switched off", 1, 0, {5, 27, 28, 29}, {{7, map}, {13, "2"}, {15, "57"}, {16, "0"}}},
+        {"event flag set", 0, 5, {29}, {{16, "1"}}},
+        {"event flag clear", 2, 0, {29}, {{16, "0"}}},
+        {"bag alone", 0, 5, {28}, {{15, "57"}}},
+        {"bag and event", 0, 1, {28, 29}, {{15, "57"}, {16, "1"}}},
+        {"map alone", 1, 1, {5}, {{7, map}}},
+        {"state alone", 1, 1, {27}, {{13, "2"}}},
+        {"every switch",
+         2,
+         1,
+         {5, 25, 27, 28, 29},
+         {{7, map}, {11, std::string("Hưng Khánh"_vn)}, {13, "2"}, {15, "57"}, {16, "1"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Hero(builds::Edition::Quorlin2020);
+        // Three items in the bag (place 2), two of place 3 and one of place 1.
+        const std::pair<int, int> items[] = {{0, 2}, {4, 2}, {9, 2}, {1, 3}, {2, 3}, {3, 1}};
+        for (const auto& [cell, place] : items) {
+            sim::SimItem it;
+            it.cell = cell;
+            it.place = place;
+            it.index = cell + 1;
+            it.name = "Stone";
+            it.id = 900 + cell;
+            s.items.push_back(it);
+        }
+        s.statics.push_back({"DiaChiDemSuKien", c.eventFlag});
+        sim::SimClientProcess client(desk, s);
+        window.rows.clear();
+        for (int row = 1; row <= 30; ++row) {
+            globals.BangCauHinh.Set(7, row, 0);
+        }
+        for (const int row : c.switches) {
+            globals.BangCauHinh.Set(7, row, 1);
+        }
+        roster::So2gameList roster(*context);
+        roster.Setenable(true);
+        roster.Item(1)->FunctionCls().cb3phe = c.cb3phe;
+        desk.AdvanceTime(1000ms);
+        const auto& row = window.rows.at(0);
+        for (const int cell : {7, 11, 13, 15, 16}) {
+            SCOPED_TRACE(cell);
+            const auto want = c.cells.find(cell);
+            if (want == c.cells.end()) {
+                EXPECT_FALSE(row.contains(cell));
+            } else {
+                ASSERT_TRUE(row.contains(cell));
+                EXPECT_EQ(row.at(cell), want->second);
+            }
+        }
+        EXPECT_EQ(row.at(2), "1532.2871") << "the cells without a switch are written all the same";
+        client.End();
+    }
 }
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStartOfACell) {

@@ -402,9 +402,11 @@ TEST_F(MainPanel, AValueAControlCannotShowLeavesItEmptyAndTheFillGoesOn) {
     Start(2);
     C(1).Vabotaikhoan().tkserver = 1;
     C(1).FunctionCls().chucvunhanvat = 4;
+    C(1).FunctionCls().chkThayDo = 1;
     C(1).chkFightNPC = 1;
     ClickRow(1);
     ASSERT_EQ(W().Get<ui::forms::ComboBox>("ComboServer").ListIndex(), 1);
+    ASSERT_EQ(W().Get<ui::forms::CheckBox>("CheckThayDo").Value(), 1);
     C(2).Vabotaikhoan().tkserver = 7;
     C(2).FunctionCls().chkThayDo = 9;
     C(2).FunctionCls().cbchucnangchinh = 45;
@@ -477,8 +479,10 @@ TEST_F(MainPanel, DoubleClickShowsAndRightReleaseHidesTheSelectedWindow) {
     EXPECT_EQ(shows(), (std::vector<std::string>{"show " + w2 + " 6", "show " + w2 + " 0"}));
     EXPECT_EQ(desk.ShowState(C(2).Hwnd), 0);
     List().UserDblClick();
-    EXPECT_EQ(shows().size(), 5u);
-    EXPECT_EQ(shows().back(), "show " + w2 + " 5");
+    // Hidden first, then restored from the minimised state, then shown: in that order.
+    EXPECT_EQ(shows(),
+              (std::vector<std::string>{"show " + w2 + " 6", "show " + w2 + " 0", "show " + w2 + " 0",
+                                        "show " + w2 + " 9", "show " + w2 + " 5"}));
     EXPECT_EQ(desk.ShowState(C(2).Hwnd), 5);
     EXPECT_EQ(desk.ShowState(C(1).Hwnd), 5) << "other windows untouched";
 }
@@ -538,7 +542,31 @@ TEST_F(MainPanel, GroupCopyCarriesTheMembersOfTheMainFunction) {
     s.cbgianhap = 5;
     s.cbdangky3phe = 300;
     s.chkThayDo = 1;  // never copied
-    for (int f : {7, 3, 19}) {
+    s.chktrongcay7 = 1;
+    s.chkbaodanh3 = 1;
+    s.cbdangky2 = 4;
+    // Every member a line may carry, with the functions whose line carries it.
+    using Member = int (*)(const settings::FunctionCls&);
+    struct Carried {
+        const char* name;
+        Member read;
+        std::vector<int> functions;
+    };
+    const Carried members[] = {
+        {"chktrongcay1", [](const settings::FunctionCls& t) -> int { return t.chktrongcay1; }, {2}},
+        {"chktrongcay7", [](const settings::FunctionCls& t) -> int { return t.chktrongcay7; }, {2}},
+        {"chkbaodanh1", [](const settings::FunctionCls& t) -> int { return t.chkbaodanh1; }, {6, 7, 8}},
+        {"chkbaodanh3", [](const settings::FunctionCls& t) -> int { return t.chkbaodanh3; }, {6, 7, 8}},
+        {"chkbaodanh6", [](const settings::FunctionCls& t) -> int { return t.chkbaodanh6; }, {6, 7, 8}},
+        {"cbbaodanh", [](const settings::FunctionCls& t) -> int { return t.cbbaodanh; }, {6, 7, 8}},
+        {"cbbaodanhbotga", [](const settings::FunctionCls& t) -> int { return t.cbbaodanhbotga; }, {6, 7, 8}},
+        {"cbgianhap", [](const settings::FunctionCls& t) -> int { return t.cbgianhap; }, {11}},
+        {"cbdangky2", [](const settings::FunctionCls& t) -> int { return t.cbdangky2; }, {14}},
+        {"cbdangky3phe", [](const settings::FunctionCls& t) -> int { return t.cbdangky3phe; }, {19}},
+        {"chkThayDo", [](const settings::FunctionCls& t) -> int { return t.chkThayDo; }, {}},
+    };
+    const int functions[] = {7, 3, 19, 14, 6, 8, 2, 11, 13, 15};
+    for (int f : functions) {
         SCOPED_TRACE(f);
         for (int i : {1, 3}) {
             C(i).FunctionCls() = settings::FunctionCls{};
@@ -550,20 +578,28 @@ TEST_F(MainPanel, GroupCopyCarriesTheMembersOfTheMainFunction) {
             const auto& t = C(i).FunctionCls();
             EXPECT_EQ(t.chkChucnangChinh, 1);
             EXPECT_EQ(t.cbchucnangchinh, f);
-            EXPECT_EQ(t.chkbaodanh1, f == 7 ? 1 : 0);
-            EXPECT_EQ(t.chkbaodanh6, f == 7 ? 1 : 0);
-            EXPECT_EQ(t.cbbaodanh, f == 7 ? 3 : 0);
-            EXPECT_EQ(t.cbbaodanhbotga, f == 7 ? 2 : 0);
-            EXPECT_EQ(t.cbdangky3phe, f == 19 ? 300 : 0);
-            EXPECT_EQ(t.chktrongcay1, 0);
-            EXPECT_EQ(t.cbgianhap, 0);
-            EXPECT_EQ(t.chkThayDo, 0);
+            for (const auto& m : members) {
+                const bool carried =
+                    std::find(m.functions.begin(), m.functions.end(), f) != m.functions.end();
+                EXPECT_EQ(m.read(t), carried ? m.read(s) : 0) << m.name << " of row " << i;
+            }
         }
     }
-    EXPECT_EQ(Balloons().size(), 3u);
+    EXPECT_EQ(Balloons().size(), std::size(functions));
     Select(0);
     W().Get<ui::forms::Control>("Image14").UserClick();
-    EXPECT_EQ(Balloons().size(), 3u) << "rows but none selected: no balloon";
+    EXPECT_EQ(Balloons().size(), std::size(functions)) << "rows but none selected: no balloon";
+
+    // Only the rows of the selected character's group take its choice.
+    C(3).NhanVatDoi = 1;
+    for (int i : {1, 3}) {
+        C(i).FunctionCls() = settings::FunctionCls{};
+    }
+    Select(2);
+    W().Get<ui::forms::Control>("Image14").UserClick();
+    EXPECT_EQ(C(1).FunctionCls().cbchucnangchinh, s.cbchucnangchinh);
+    EXPECT_EQ(C(3).FunctionCls().cbchucnangchinh, 0) << "another group";
+    EXPECT_EQ(C(3).FunctionCls().chkChucnangChinh, 0);
 }
 
 TEST_F(MainPanel, GroupCopyOnAnEmptyListStillShowsItsBalloon) {
@@ -637,6 +673,25 @@ TEST_F(MainPanel, ReadOutButtonsShowTheSelectedCharactersValues) {
     ASSERT_EQ(program->dialogs.Shown().size(), 2u);
     const auto expected = gameaccess::DocDiaChiChonServer(program->context.Client(C(2).hpro));
     EXPECT_EQ(program->dialogs.Shown()[1].text, std::to_string(expected.value_or(0)));
+
+    // The block, the shown name and the anchor's X, run together in that order.
+    struct Title {
+        std::int32_t block;
+        const char* name;
+        std::int32_t x1;
+        const char* text;
+    };
+    const Title titles[] = {{12, "Ab", 345, "12Ab345"}, {7, "9", -3, "79-3"}, {0, "Tieu", 0, "0Tieu0"}};
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.text);
+        C(1).BlockNVVabo = 99;  // the other row's values never show
+        C(1).TenHienThi = "Other";
+        C(2).BlockNVVabo = t.block;
+        C(2).TenHienThi = t.name;
+        C(2).NhanVatToaDoX1 = t.x1;
+        W().Get<ui::forms::Control>("Command45").UserClick();
+        EXPECT_EQ(program->dialogs.Shown().back().text, t.text);
+    }
 }
 
 TEST_F(MainPanel, GatheringPostsOneMovePerOtherCharacter) {

@@ -14,6 +14,7 @@
 #include "core/tcvn3.h"
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_secrets.h"
+#include "settings/records.h"
 #include "settings/settings_files.h"
 #include "sim/sim_client_host.h"
 #include "tests/settings/temp_folder.h"
@@ -430,6 +431,12 @@ TEST_F(Shell, OptionItemsSwitchTheirWindows) {
         Item(c.item);
         ASSERT_NE(Window(c.window), nullptr);
         EXPECT_TRUE(Shown(c.window));
+        // The marks of the menu and the bars they stand for stay as they are.
+        for (const auto mark : {"ppi_ShowPulldownMenu", "ppi_ShowToolbar", "ppi_ShowStatus"}) {
+            EXPECT_TRUE(M().Get<ui::forms::MenuItem>(mark).Checked()) << mark;
+        }
+        EXPECT_TRUE(Visible("ctrl_Toolbar"));
+        EXPECT_TRUE(Visible("lbl_Statusbar"));
         if (c.window != ui::main::kCauHinhAuto && c.window != ui::main::kPKNEW) {
             const Form& w = *Window(c.window);
             EXPECT_EQ(w.Top(), 0);
@@ -561,6 +568,70 @@ TEST_F(Shell, GeneralWindowShowsTheSelectedCharacterInOrder) {
         }
     }
     EXPECT_EQ(changed, order);
+}
+
+// Each switch of the two windows shows its own member: one member on at a time, only its box on.
+TEST_F(Shell, EverySwitchOfTheOptionWindowsShowsItsOwnMember) {
+    Start(1);
+    Select(1);
+    Item("ppi_ShowPulldownMenu");
+    Item("fcauhinhvuotai");
+    using settings::Byte;
+    const std::pair<const char*, Byte settings::FunctionCls::*> general[] = {
+        {"CheckThuPhi", &settings::FunctionCls::chklatthepre},
+        {"CheckMienPhi", &settings::FunctionCls::chklatthefree},
+        {"CheckUseHp1", &settings::FunctionCls::chkusehp1},
+        {"CheckUseHp2", &settings::FunctionCls::chkusehp2},
+        {"CheckUseHp3", &settings::FunctionCls::chkusehp3},
+        {"CheckUseHp4", &settings::FunctionCls::chkusehp4},
+        {"CheckUseHp5", &settings::FunctionCls::chkusehp5},
+        {"CheckUseHp6", &settings::FunctionCls::chkusehp6},
+        {"CheckUseHp7", &settings::FunctionCls::chkusehp7},
+    };
+    const std::pair<const char*, Byte settings::Fun2ZK::*> pickUp[] = {
+        {"CheckNhatDo1", &settings::Fun2ZK::chknhatdo1}, {"CheckNhatDo2", &settings::Fun2ZK::chknhatdo2},
+        {"CheckNhatDo3", &settings::Fun2ZK::chknhatdo3}, {"CheckNhatDo4", &settings::Fun2ZK::chknhatdo4},
+        {"CheckNhatDo5", &settings::Fun2ZK::chknhatdo5}, {"CheckNhatDo6", &settings::Fun2ZK::chknhatdo6},
+        {"CheckNhatDo7", &settings::Fun2ZK::chknhatdo7}, {"CheckNhatDo8", &settings::Fun2ZK::chknhatdo8},
+        {"CheckNhatDo9", &settings::Fun2ZK::chknhatdo9}, {"CheckNhat3Phe", &settings::Fun2ZK::chknhatdo10},
+    };
+    const std::pair<const char*, Byte settings::ClassVuotAi::*> dungeon[] = {
+        {"CheckDHC1", &settings::ClassVuotAi::chkDHC1},
+        {"CheckDHC2", &settings::ClassVuotAi::chkDHC2},
+        {"CheckDHC3", &settings::ClassVuotAi::chkDHC3},
+        {"CheckDHC4", &settings::ClassVuotAi::chkDHC4},
+        {"CheckDHC5", &settings::ClassVuotAi::chkDHC5},
+        {"CheckDHC6", &settings::ClassVuotAi::chkDHC6},
+        {"CheckDHC7", &settings::ClassVuotAi::chkDHC7},
+        {"CheckDHC8", &settings::ClassVuotAi::chkDHC8},
+        {"CheckDHC9", &settings::ClassVuotAi::chkDHC9},
+        {"CheckDHC10", &settings::ClassVuotAi::chkDHC10},
+        {"CheckVuotAi1", &settings::ClassVuotAi::chkvuotai1},
+        {"CheckVuotAi2", &settings::ClassVuotAi::chkvuotai2},
+        {"CheckVuotAi3", &settings::ClassVuotAi::chkvuotai3},
+        {"CheckVuotAi4", &settings::ClassVuotAi::chkvuotai4},
+        {"CheckVuotAi5", &settings::ClassVuotAi::chkvuotai5},
+        {"CheckVuotAi6", &settings::ClassVuotAi::chkvuotai6},
+    };
+    const auto check = [&](const auto& rows, auto& record, std::string_view window) {
+        Form& w = *Window(window);
+        for (const auto& [box, member] : rows) {
+            SCOPED_TRACE(box);
+            for (const auto& [other, m] : rows) {
+                record.*m = 0;
+            }
+            record.*member = 1;
+            S().Fillers().HienThiCaiDatFun2(1, {}, {});
+            S().Fillers().HienThiCaiDatVuotAi(1, {}, {});
+            for (const auto& [other, m] : rows) {
+                EXPECT_EQ(w.Get<ui::forms::CheckBox>(other).Value(), std::string_view(other) == box ? 1 : 0)
+                    << other;
+            }
+        }
+    };
+    check(general, C(1).FunctionCls(), ui::main::kGeneralWindow);
+    check(pickUp, C(1).Fun2ZK(), ui::main::kGeneralWindow);
+    check(dungeon, C(1).ClassVuotAi(), ui::main::kDungeonWindow);
 }
 
 TEST_F(Shell, OptionGroupsFollowTheirSetting) {
@@ -716,6 +787,12 @@ TEST_F(Shell, GlobalPanelShowsColumnTen) {
     t.Set(10, 11, 1);
     t.Set(10, 18, 1);
     t.Set(9, 3, 5);  // another column never shows
+    // Every other text box's element apart from its neighbours'.
+    for (const int row : {50, 3, 4, 5, 6}) {
+        t.Set(10, row, 100 + row);
+    }
+    t.Set(10, 22, 2200);
+    t.Set(10, 23, 2300);
     Item("a01");
     Item("a01");
     Item("a01");  // filled twice
@@ -736,6 +813,28 @@ TEST_F(Shell, GlobalPanelShowsColumnTen) {
     EXPECT_EQ(w.Get<ui::forms::CheckBox>("zkcheck1").Value(), 1);
     EXPECT_EQ(w.Get<ui::forms::CheckBox>("zkcheck6").Value(), 1);
     EXPECT_EQ(w.Get<ui::forms::CheckBox>("zkCheck2").Value(), 0);
+}
+
+// One element of the column on at a time: only the box that shows it is ticked.
+TEST_F(Shell, GlobalPanelsSwitchesEachShowTheirOwnElement) {
+    Start(1);
+    const std::pair<const char*, int> boxes[] = {{"zkcheck1", 11}, {"zkCheck2", 15}, {"zkCheck3", 16},
+                                                 {"zkCheck4", 17}, {"zkcheck5", 13}, {"zkcheck6", 18}};
+    auto& t = program->context.globals.BangCauHinh;
+    Item("a01");
+    auto& w = *Window(ui::main::kGlobalPanel);
+    for (const auto& [box, row] : boxes) {
+        SCOPED_TRACE(box);
+        for (const auto& [other, r] : boxes) {
+            t.Set(10, r, 0);
+        }
+        t.Set(10, row, 1);
+        S().Fillers().LoadCaiDatLSV();
+        for (const auto& [other, r] : boxes) {
+            EXPECT_EQ(w.Get<ui::forms::CheckBox>(other).Value(), std::string_view(other) == box ? 1 : 0)
+                << other;
+        }
+    }
 }
 
 TEST_F(Shell, GlobalPanelsStopSwitchIsOffUntilTheUserTicksIt) {

@@ -238,6 +238,91 @@ TEST_F(NameLists, ButtonsWithoutTheirCharacterOrRowsDoNothing) {
     EXPECT_FALSE(std::filesystem::exists(FileOf("Save/ListDangNhap.item")));
 }
 
+// The login list's buttons and the common list's edits need rows but no selected character; "Add"
+// needs only an entry in the login list.
+TEST_F(NameLists, ButtonsThatNeedNoSelectedCharacterActWithNoRowSelected) {
+    struct Case {
+        const char* button;
+        const char* box;        // the list it acts on
+        Strings before;         // the box's entries
+        std::vector<int> pick;  // entries the user clicked (selected, the last current)
+        std::string text;       // the list's string before
+        Strings after;          // the box's entries after
+        Strings textAfter;      // the string's entries after
+        const char* name;       // the name box after
+        const char* file;       // a file the button writes; null: none
+    };
+    const std::string wolf = T("Sói"_vn);
+    const Case cases[] = {
+        {"Command47",
+         "ListDSchonloc2",
+         {"A", "B", "C"},
+         {1},
+         "stale",
+         {"A", "C"},
+         {"A", "C"},
+         "typed",
+         nullptr},
+        {"Command48",
+         "ListDSchonloc2",
+         {"A", "B", "C"},
+         {1},
+         "stale",
+         {"B", "A", "C"},
+         {"B", "A", "C"},
+         "typed",
+         nullptr},
+        {"Command49",
+         "ListDSchonloc2",
+         {"A", "B", "C"},
+         {1},
+         "stale",
+         {"A", "C", "B"},
+         {"A", "C", "B"},
+         "typed",
+         nullptr},
+        {"Command24", "ListDSchonloc2", {"A"}, {}, "stale", {"A", wolf}, {"A", wolf}, "typed", nullptr},
+        {"Command42", "ListDangNhap", {"A"}, {}, "stale", {"A", "typed"}, {"A", "typed"}, "typed", nullptr},
+        {"Command43", "ListDangNhap", {"A", "B"}, {0}, "stale", {"B"}, {"B"}, "typed", nullptr},
+        {"Command44", "ListDangNhap", {"A", "B"}, {}, "stale", {}, {}, "typed", nullptr},
+        {"Command38", "ListDangNhap", {"A"}, {}, "X ;Y", {"X", "Y"}, {"X", "Y"}, "typed", nullptr},
+        {"Command39",
+         "ListDangNhap",
+         {"A", "B"},
+         {},
+         "A ;B",
+         {"A", "B"},
+         {"A", "B"},
+         "typed",
+         "Save/ListDangNhap.item"},
+        {"Command40", "ListDangNhap", {"A", "B"}, {1}, "A ;B", {"A", "B"}, {"A", "B"}, "B", nullptr},
+        {"Command40", "ListDangNhap", {}, {}, "", {}, {}, "typed", nullptr},
+    };
+    Start(2);
+    Fill("ListDanhsachquai1", {wolf});
+    Box("ListDanhsachquai1").UserClickItem(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button + std::string(" on ") + std::to_string(c.before.size()) + " entries");
+        const bool login = std::string_view(c.box) == "ListDangNhap";
+        auto& text = login ? G().DanhSachDangNhap : G().DanhSachQuaiChung;
+        Box(c.box).Clear();
+        Fill(c.box, c.before);
+        for (const int e : c.pick) {
+            Box(c.box).UserClickItem(e);
+        }
+        text = c.text;
+        Type("TextTenNhanVat2", "typed");
+        std::filesystem::remove(FileOf("Save/ListDangNhap.item"));
+        Select(0);
+        Click(c.button);
+        EXPECT_EQ(Shown(c.box), c.after);
+        const auto entries = core::SplitNameList(text);
+        EXPECT_EQ(Strings(entries.begin(), entries.end()), c.textAfter);
+        EXPECT_EQ(Text("TextTenNhanVat2"), c.name);
+        EXPECT_EQ(std::filesystem::exists(FileOf("Save/ListDangNhap.item")), c.file != nullptr);
+    }
+}
+
 TEST_F(NameLists, TheLoginListCollectsNamesAndItsStringFollowsTheBox) {
     Start(2);
     Select(1);

@@ -50,7 +50,8 @@ class LoggingStore final : public platform::FileStore {
 // Logs what the start-up does to the main window's model into the same call log.
 class WindowLog final : public ui::forms::FormObserver {
   public:
-    explicit WindowLog(platform::sim::SimCallLog& log) : m_log(log) {}
+    WindowLog(platform::sim::SimCallLog& log, const settings::GlobalSettings& globals)
+        : m_log(log), m_globals(globals) {}
     void FormCreated(ui::forms::Form& form) override { m_log.Add("form " + form.Name()); }
     void FormChanged(ui::forms::Form& form, ui::forms::What what) override {
         if (form.Name() != "Dravik") {
@@ -69,6 +70,10 @@ class WindowLog final : public ui::forms::FormObserver {
         if (c.Name() == "ctrl_SkinableForm" && change.what == What::Caption) {
             m_log.Add("title " + c.Caption());
         } else if (c.Name() == "SSTab1" && change.what == What::TabCaption) {
+            if (change.index == 0) {
+                // The step after the folders: the defaults stand by now.
+                m_log.Add("column 7 shown " + std::to_string(m_globals.BangCauHinh.Get(7, 1)));
+            }
             m_log.Add("tab caption " + std::to_string(change.index));
         } else if (c.Name() == "ComboChucNangChinh" && change.what == What::RowAdded && change.index == 1) {
             m_log.Add("main functions");
@@ -77,6 +82,10 @@ class WindowLog final : public ui::forms::FormObserver {
             m_log.Add("entry " + c.Name());
         } else if (c.Name() == "ListView1" && change.what == What::RowAdded) {
             m_log.Add("row " + std::to_string(change.index));
+        } else if (c.Name() == "ComboFIghtNPC" && change.what == What::ListIndex) {
+            // The last of the start lists; the defaults show whether the table was set already.
+            m_log.Add("fight modes chosen, column 7 shown " +
+                      std::to_string(m_globals.BangCauHinh.Get(7, 1)));
         }
     }
     void PopupRequested(ui::forms::Form&,
@@ -86,6 +95,7 @@ class WindowLog final : public ui::forms::FormObserver {
 
   private:
     platform::sim::SimCallLog& m_log;
+    const settings::GlobalSettings& m_globals;
 };
 
 void Put(const std::filesystem::path& path, std::string_view bytes) {
@@ -106,7 +116,7 @@ class StartUp : public ::testing::Test {
         files = std::make_unique<LoggingStore>(folder.Path());
         program = std::make_unique<app::SimProgram>(desk, builds::Edition2020(), files.get(), &secrets);
         files->log = &program->calls;
-        windowLog = std::make_unique<WindowLog>(program->calls);
+        windowLog = std::make_unique<WindowLog>(program->calls, program->context.globals);
         program->host.SetObserver(windowLog.get());
     }
     ui::forms::Form& Window() { return program->window.Form(); }
@@ -147,6 +157,7 @@ TEST_F(StartUp, RunsItsStepsInTheirOrder) {
         "tray icon",
         "tray tip Dravik ZELKOR",
         "main functions",
+        "fight modes chosen, column 7 shown 0",
         "folder Save",
         "folder Save/ThayDo2",
         "folder Save/DanhSachBan",
@@ -154,6 +165,7 @@ TEST_F(StartUp, RunsItsStepsInTheirOrder) {
         "folder Save/Settings",
         "folder Save/Settings2",
         "folder Save/User",
+        "column 7 shown 1",
         "tab caption 0",
         "tab caption 1",
         "tab caption 2",
@@ -170,7 +182,7 @@ TEST_F(StartUp, RunsItsStepsInTheirOrder) {
             seen.push_back(line);
         }
     }
-    ASSERT_GT(seen.size(), expected.size());
+    ASSERT_GT(seen.size(), expected.size()) << testing::PrintToString(seen);
     EXPECT_EQ(seen[expected.size()], "row 1") << "the roster's enable comes last, and attaches at once";
     seen.resize(expected.size());
     EXPECT_EQ(seen, expected);
@@ -303,6 +315,50 @@ TEST_F(StartUp, TheGateOpensThreeSecondsAfterStart) {
     EXPECT_EQ(program->context.KhoiDongXong, 0);
     desk.AdvanceTime(1ms);
     EXPECT_EQ(program->context.KhoiDongXong, 1);
+}
+
+// Every two seconds each of the four roles gets the row of its first holder, or 0.
+TEST_F(StartUp, RoleHoldersAreFoundEveryTwoSeconds) {
+    std::vector<std::unique_ptr<sim::SimClientProcess>> clients;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        clients.push_back(std::make_unique<sim::SimClientProcess>(desk, Hero(name)));
+    }
+    Build();
+    program->Start();
+    ASSERT_EQ(program->roster.count(), 4);
+    struct Case {
+        const char* name;
+        std::uint8_t roles[4];    // of rows 1 to 4
+        std::int32_t holders[4];  // the elements (20, 1) to (20, 4)
+    };
+    const Case cases[] = {
+        {"roles 1 and 4 in rows 3 and 2", {0, 4, 1, 0}, {3, 0, 0, 2}},
+        {"each role once", {3, 2, 4, 1}, {4, 2, 1, 3}},
+        {"the first of two holders", {0, 2, 5, 2}, {0, 2, 0, 0}},
+        {"no holder", {0, 5, 0, 6}, {0, 0, 0, 0}},
+    };
+    auto& t = program->context.globals.BangCauHinh;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Just after a tick, which overwrites the mark: the next comes 2000 ms later.
+        t.Set(20, 1, 77);
+        for (int ms = 0; ms < 2000 && t.Get(20, 1) == 77; ++ms) {
+            desk.AdvanceTime(1ms);
+        }
+        ASSERT_NE(t.Get(20, 1), 77);
+        for (int k = 1; k <= 4; ++k) {
+            t.Set(20, k, 77);
+        }
+        for (int row = 1; row <= 4; ++row) {
+            program->roster.Item(row)->FunctionCls().chucvunhanvat = c.roles[row - 1];
+        }
+        desk.AdvanceTime(1999ms);
+        EXPECT_EQ(t.Get(20, 1), 77) << "not yet due";
+        desk.AdvanceTime(1ms);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(t.Get(20, k), c.holders[k - 1]) << "role " << k;
+        }
+    }
 }
 
 TEST_F(StartUp, TheOptionPanelScrollsBackToItsLoadPosition) {
