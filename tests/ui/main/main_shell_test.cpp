@@ -634,6 +634,55 @@ TEST_F(Shell, EverySwitchOfTheOptionWindowsShowsItsOwnMember) {
     check(dungeon, C(1).ClassVuotAi(), ui::main::kDungeonWindow);
 }
 
+// A stored value that a window's control cannot show leaves that control showing nothing, not the
+// value it showed before, and the fill goes on with the next control.
+TEST_F(Shell, AValueAnOptionWindowsControlCannotShowClearsItAndTheFillGoesOn) {
+    Start(1);
+    Select(1);
+    Item("ppi_ShowPulldownMenu");
+    Item("fcauhinhvuotai");
+    auto& general = *Window(ui::main::kGeneralWindow);
+    auto& dungeon = *Window(ui::main::kDungeonWindow);
+    auto& f = C(1).FunctionCls();
+    auto& v = C(1).ClassVuotAi();
+    const auto fill = [&] {
+        S().Fillers().HienThiCaiDatFun2(1, {}, {});
+        S().Fillers().HienThiCaiDatVuotAi(1, {}, {});
+    };
+    f.chkusehp1 = 1;
+    f.intusehp1 = 40;
+    f.cb3phe = 1;
+    f.cbnhanthuonganoan = 1;
+    v.chkDHC1 = 1;
+    v.cbDHC10 = 1;
+    v.txtDHC1 = 5;
+    fill();
+    ASSERT_EQ(general.Get<ui::forms::CheckBox>("CheckUseHp1").Value(), 1);
+    ASSERT_EQ(general.Get<ui::forms::RangeControl>("sliderhp1").Value(), 40);
+    ASSERT_EQ(general.Get<ui::forms::ComboBox>("Combo3phe").ListIndex(), 1);
+    ASSERT_EQ(dungeon.Get<ui::forms::CheckBox>("CheckDHC1").Value(), 1);
+    ASSERT_EQ(dungeon.Get<ui::forms::ComboBox>("ComboDHC10").ListIndex(), 1);
+
+    f.chkusehp1 = 7;
+    f.intusehp1 = 500;
+    f.cb3phe = 9;
+    f.cbnhanthuonganoan = 2;
+    v.chkDHC1 = 9;
+    v.cbDHC10 = 200;
+    v.txtDHC1 = 6;
+    fill();
+    auto& slider = general.Get<ui::forms::RangeControl>("sliderhp1");
+    EXPECT_EQ(general.Get<ui::forms::CheckBox>("CheckUseHp1").Value(), 0);
+    EXPECT_EQ(slider.Value(), slider.Min());
+    EXPECT_EQ(general.Get<ui::forms::ComboBox>("Combo3phe").ListIndex(), -1);
+    EXPECT_EQ(general.Get<ui::forms::ComboBox>("ComboLSVnhan").ListIndex(), 2) << "the fill goes on";
+    EXPECT_EQ(dungeon.Get<ui::forms::CheckBox>("CheckDHC1").Value(), 0);
+    EXPECT_EQ(dungeon.Get<ui::forms::ComboBox>("ComboDHC10").ListIndex(), -1);
+    EXPECT_EQ(dungeon.Get<ui::forms::TextBox>("TextDHC1").Text(), "6") << "the fill goes on";
+    EXPECT_EQ(f.cb3phe, 9) << "nothing is written back";
+    EXPECT_EQ(v.cbDHC10, 200);
+}
+
 TEST_F(Shell, OptionGroupsFollowTheirSetting) {
     Start(1);
     Select(1);

@@ -377,6 +377,34 @@ TEST_F(StartUp, TheOptionPanelScrollsBackToItsLoadPosition) {
     EXPECT_EQ(picture.Top(), load);
 }
 
+// The step is the height the panel can move over the bar's range, rounded to the nearest whole
+// twip, halves to the even neighbour.
+TEST_F(StartUp, TheScrollStepIsRoundedToTheNearestHalvesToEven) {
+    struct Case {
+        int picture, frame, max;
+        int step;
+    };
+    const Case cases[] = {
+        {1005, 1000, 2, 2},  {1007, 1000, 2, 4},   {1007, 1000, 10, 1},
+        {1003, 1000, 10, 0}, {2000, 1000, 6, 167}, {2000, 1000, 3, 333},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.picture - c.frame) + " over " + std::to_string(c.max));
+        Build();
+        auto& form = Window();
+        auto& picture = form.Get<ui::forms::Picture>("Picture1");
+        picture.SetHeight(c.picture);
+        form.Get<ui::forms::Control>("Frame1").SetHeight(c.frame);
+        auto& scroll = form.Get<ui::forms::RangeControl>("VScroll1");
+        ASSERT_TRUE(scroll.SetRange(0, c.max));
+        program->Start();
+        EXPECT_EQ(program->window.BuocCuon(), c.step);
+        const int load = picture.Top();
+        ASSERT_TRUE(scroll.SetValue(c.max));
+        EXPECT_EQ(picture.Top(), load - c.step * c.max);
+    }
+}
+
 TEST_F(StartUp, AScrollBarWithoutRangeDoesNotScroll) {
     Build();
     auto& scroll = Window().Get<ui::forms::RangeControl>("VScroll1");
