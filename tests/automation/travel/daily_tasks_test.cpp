@@ -116,7 +116,8 @@ TEST_P(DailyTasks, AtItsNpcEachKindTalksOnItsPeriod) {
     for (const auto& n : kNpcs) {
         SCOPED_TRACE(n.cachnhan);
         MoveTo(n.map, n.x + 50, n.y);
-        for (const std::int32_t at : {1000, 3000, 5000}) {
+        // 2500 and 1500 are halves of the periods, 1000 a fifth of one and a third of the other.
+        for (const std::int32_t at : {1000, 3000, 5000, 2500, 1500}) {
             SCOPED_TRACE(at);
             CloseDialog();
             const bool due = at % (n.cachnhan == 10 ? 3000 : 5000) == 0;
@@ -257,6 +258,113 @@ TEST_P(DailyTasks, EachKindChoosesItsOptionsByTheirTexts) {
               (Lines{"choose 4", "choose 3", "choose 2", "choose 1"}));
 }
 
+TEST_P(DailyTasks, EachKindTakesItsOptionsAndBodiesByTheirWholeTexts) {
+    struct Case {
+        std::int32_t cachnhan;
+        std::uint8_t counter;
+        std::string_view text;  // an option: its cut forms stand before it, after "Rời khỏi"
+        Lines chosen;
+    };
+    const Case cases[] = {
+        {0, 3, "Ta đến nhận nhiệm vụ"_vn, {"choose 4"}},
+        {0, 3, "#Nhận thưởng"_vn, {"choose 4"}},
+        {0, 3, "#Nhận nhiệm vụ"_vn, {"choose 4"}},
+        {0, 0, "chiến đoạt quân"_vn, {"choose 4"}},
+        {0, 1, "chiến trung dũng"_vn, {"choose 4"}},
+        {0, 2, "chiến sơ diễn"_vn, {"choose 4"}},
+        {1, 0, "Nhiệm vụ ngày"_vn, {"choose 4"}},
+        {1, 0, "Có thể giao"_vn, {"choose 4"}},
+        {1, 0, "Có thể chấp nhận"_vn, {"choose 4"}},
+        {2, 3, "Hoàng Kim Lệnh"_vn, {"choose 4"}},
+        {2, 3, "Nhiệm vụ Trăm Trận Trăm Thắng"_vn, {"choose 4"}},
+        {2, 3, "(Chưa nhận)"_vn, {"choose 4"}},
+        {2, 3, "Có thể giao"_vn, {"choose 4"}},
+        {3, 0, "Sơ thám Địa"_vn, {"choose 4"}},
+        {3, 1, "Đại phá Địa"_vn, {"choose 4"}},
+        {3, 2, "Truy hung Địa"_vn, {"choose 4"}},
+        {4, 0, "Nhiệm vụ ngày Vạn Kiếm Trũng"_vn, {"choose 4"}},
+        {4, 1, "Nhiệm vụ tuần Vạn Kiếm Trũng"_vn, {"choose 4"}},
+        {4, 0, "Có thể giao"_vn, {"choose 4"}},
+        {4, 0, "Có thể tiếp nhận"_vn, {"choose 4"}},
+        {4, 2, "Thông quan 1 lần Vạn Kiếm Trũng (Có thể tiếp nhận)"_vn, {"choose 4"}},
+        {10, 0, "(Chưa nhận)"_vn, {"choose 4"}},
+        {10, 0, "Có thể giao"_vn, {"choose 4"}},
+        {11, 0, "Vượt ải thường"_vn, {"choose 4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cachnhan) + " '" + core::tcvn3::ToUtf8(c.text) + "'");
+        Counter() = c.counter;
+        const auto options = traveltest::OptionFourOf(c.text);
+        EXPECT_EQ(ChoicesAt(c.cachnhan, {options.begin(), options.end()}), c.chosen);
+    }
+    // The bodies: each text cut at its end and at its start gives nothing, the whole text its choice.
+    struct BodyCase {
+        const char* name;
+        std::int32_t cachnhan;
+        std::uint8_t counter;
+        Options options;
+        core::GameText body;
+        Lines chosen;
+    };
+    const auto cut = [](std::string_view text) {
+        const auto forms = traveltest::CutThenWhole(text);
+        return forms[0] + "|" + forms[1];
+    };
+    const core::GameText title = Titled();
+    const BodyCase bodies[] = {
+        {"the greeting whole",
+         3,
+         3,
+         {"Nhiệm vụ ngày"_vn},
+         core::GameText("ngờ các bằng hữu võ lâm"_vn),
+         {"choose 1"}},
+        {"the greeting cut", 3, 3, {"Nhiệm vụ ngày"_vn}, cut("ngờ các bằng hữu võ lâm"_vn), {}},
+        {"the dungeon variant's text whole",
+         2,
+         1,
+         {"Rời khỏi"_vn, "Khác"_vn},
+         core::GameText("Trận Trăm Thắng-Nhiệm vụ phó bản"_vn),
+         {"choose 2"}},
+        {"the dungeon variant's text cut",
+         2,
+         1,
+         {"Rời khỏi"_vn, "Khác"_vn},
+         cut("Trận Trăm Thắng-Nhiệm vụ phó bản"_vn),
+         {}},
+        {"the fight variant's text whole",
+         2,
+         2,
+         {"Rời khỏi"_vn, "Khác"_vn},
+         core::GameText("Trận Trăm Thắng-Nhiệm vụ"_vn),
+         {"choose 2"}},
+        {"the fight variant's text cut",
+         2,
+         2,
+         {"Rời khỏi"_vn, "Khác"_vn},
+         cut("Trận Trăm Thắng-Nhiệm vụ"_vn),
+         {}},
+        {"the title with its opening mark only",
+         2,
+         1,
+         {"Rời khỏi"_vn, "Nhiệm vụ phó bản"_vn},
+         title.substr(0, title.size() - 1) + " ",
+         {}},
+        {"the title with its closing mark only",
+         2,
+         1,
+         {"Rời khỏi"_vn, "Nhiệm vụ phó bản"_vn},
+         " " + title.substr(1),
+         {}},
+        {"the title whole", 2, 1, {"Rời khỏi"_vn, "Nhiệm vụ phó bản"_vn}, title, {"choose 2"}},
+        {"the fight variant under the title", 2, 2, {"Rời khỏi"_vn, "Nhiệm vụ PVP"_vn}, title, {"choose 2"}},
+    };
+    for (const auto& c : bodies) {
+        SCOPED_TRACE(c.name);
+        Counter() = c.counter;
+        EXPECT_EQ(ChoicesAt(c.cachnhan, c.options, c.body), c.chosen);
+    }
+}
+
 TEST_P(DailyTasks, EachKindMovesTheStepCounterItsOwnWay) {
     struct Case {
         const char* name;
@@ -347,6 +455,48 @@ TEST_P(DailyTasks, TheGuildTaskPacesItsChoicesOnTheOneSecondClock) {
                      "4000 talk 2103", "4000 choose 2", "5000 move 45057,89869@200", "6000 choose 1",
                      "8000 talk 2103", "8000 choose 2", "9000 choose 1", "10000 move 45057,89869@200",
                      "12000 talk 2103", "12000 choose 1", "12000 choose 2"}));
+}
+
+TEST_P(DailyTasks, EachChoiceAndTalkComesOnItsOwnMultiplesOnly) {
+    struct Case {
+        const char* name;
+        std::int32_t cachnhan;
+        std::int32_t at;
+        std::string line;
+        bool present;
+    };
+    // Each period's half and fifth (and third where it has one) are met by no shorter divisor.
+    const Case cases[] = {
+        {"guild task at 600", 5, 600, "choose 1", true},
+        {"guild task at 300", 5, 300, "choose 1", false},
+        {"guild task at 200", 5, 200, "choose 1", false},
+        {"guild task at 120", 5, 120, "choose 1", false},
+        {"guild done at 800", 5, 800, "choose 2", true},
+        {"guild done at 400", 5, 400, "choose 2", false},
+        {"guild done at 160", 5, 160, "choose 2", false},
+        {"steward at 4000", 5, 4000, "talk 2103", true},
+        {"steward at 2000", 5, 2000, "talk 2103", false},
+        {"rewards' group at 300", 10, 300, "choose 3", true},
+        {"rewards' group at 150", 10, 150, "choose 3", false},
+        {"rewards' group at 100", 10, 100, "choose 3", false},
+        {"rewards' group at 60", 10, 60, "choose 3", false},
+        {"often at 100", 11, 100, "choose 1", true},
+        {"often at 50", 11, 50, "choose 1", false},
+        {"often at 20", 11, 20, "choose 1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.cachnhan == 5) {
+            MoveTo(200, 45057, 89869);
+            CloseDialog();
+            Show({"Nhiệm vụ hằng ngày"_vn, "Chắc chắn hoàn thành"_vn});
+            EXPECT_EQ(traveltest::Has(Kind(5, c.at), c.line), c.present);
+        } else {
+            // Option 3 is the rewards' first of the group; "Vượt ải thường" stands first.
+            const Options options = {"Vượt ải thường"_vn, "Rời khỏi"_vn, "Hoàng Kim Lệnh"_vn};
+            EXPECT_EQ(traveltest::Has(ChoicesAt(c.cachnhan, options, {}, c.at), c.line), c.present);
+        }
+    }
 }
 
 TEST_P(DailyTasks, TheDailyTaskIsTakenAndHandedInAfterTheJourney) {

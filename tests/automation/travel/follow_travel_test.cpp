@@ -304,13 +304,52 @@ TEST_P(FollowTravel, TheSequencesChooseTheirOptionsInOrder) {
     }
 }
 
+TEST_P(FollowTravel, TheSequencesTakeEachOptionByItsWholeText) {
+    StartPair();
+    struct Case {
+        std::uint8_t mode;
+        std::string_view text;
+        std::uint8_t counter;  // the daily task kind of modes 41 and 42
+    };
+    const Case cases[] = {
+        {39, "Code Uy Hổ Lệnh 4"_vn, 0},
+        {39, "Kích hoạt code Uy Hổ Lệnh 4 miễn phí"_vn, 0},
+        {39, "Người Năng Động"_vn, 0},
+        {39, "Võ Lâm Tân Tú"_vn, 0},
+        {40, "Kích hoạt code Uy Hổ Lệnh 4 miễn phí"_vn, 0},
+        {41, "Nhiệm vụ hằng ngày"_vn, 0},
+        {41, "Uy Hổ Lệnh 4"_vn, 0},
+        {41, "(Chưa nhận)"_vn, 0},
+        {41, "Có thể giao"_vn, 0},
+        {41, "Nhiệm vụ phó bản"_vn, 1},
+        {41, "Nhiệm vụ PVP"_vn, 2},
+        {42, "Uy Hổ Lệnh 3"_vn, 0},
+        {42, "Nhiệm vụ PVP"_vn, 2},
+        {43, "Đăng nhập Online"_vn, 0},
+        {43, "Đăng nhập online"_vn, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " '" + core::tcvn3::ToUtf8(c.text) + "'");
+        MoveTo(100, kX, kY);
+        // The text cut at its end and at its start stand before it.
+        const auto options = traveltest::OptionFourOf(c.text);
+        Show({options.begin(), options.end()});
+        Counter() = c.counter;
+        Lines commands = Mode(c.mode, 1000);  // off the talks' and the travel's periods
+        EXPECT_EQ(commands, Lines{"choose 4"});
+    }
+}
+
 TEST_P(FollowTravel, TheSequencesTalkToTheEnvoyOnMultiplesOf5000Only) {
     StartPair();
     struct Case {
         std::int32_t timeAuto;
         bool talk;
     };
-    const Case cases[] = {{5000, true}, {2500, false}, {7500, false}, {10000, true}};
+    // 2500 and 1000 are the half and the fifth of the period: every shorter period that divides
+    // 5000 divides one of them.
+    const Case cases[] = {{5000, true},  {2500, false}, {7500, false},
+                          {1000, false}, {4000, false}, {10000, true}};
     for (const std::uint8_t mode : {39, 40, 41, 42}) {
         for (const auto& c : cases) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " at " + std::to_string(c.timeAuto));

@@ -163,6 +163,36 @@ TEST_P(GrilledMeat, TheMeatIsTakenOnTicksOfBoth1200And3000Only) {
     }
 }
 
+TEST_P(GrilledMeat, TheQuestIsTakenAndHandedInByItsWholeTextsBeforeTheFallback) {
+    StartOn(100, 46000, 95232);
+    const core::GameText take{"Nhận nhiệm vụ thu thập Thịt Nướng"_vn},
+        done{"Hoàn thành nhiệm vụ thu thập Thịt Nướng"_vn}, quest{"Nhiệm vụ thu thập Thịt Nướng"_vn},
+        leave{"Rời khỏi"_vn};
+    struct Case {
+        const char* name;
+        std::uint32_t step;
+        std::vector<core::GameText> options;
+        Lines want;
+    };
+    // At 3000 the NPC's talk is due: a chosen option leaves it out.
+    const Case cases[] = {
+        {"take", 0, traveltest::OptionFourOf(take), {"choose 4"}},
+        {"take by the fallback", 0, traveltest::OptionFourOf(quest), {"choose 4"}},
+        {"take before the fallback", 0, {quest, take}, {"choose 2"}},
+        {"the hand-in is not the take", 0, {leave, done}, {"talk 1301"}},
+        {"hand in", 2, traveltest::OptionFourOf(done), {"choose 4"}},
+        {"hand in by the fallback", 2, traveltest::OptionFourOf(quest), {"choose 4"}},
+        {"hand in before the fallback", 2, {quest, done}, {"choose 2"}},
+        {"the take is not the hand-in", 2, {leave, take}, {"talk 1301"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client->Client().SetStat(table.OffThitNuong, c.step, 1);
+        Show({c.options.begin(), c.options.end()});
+        EXPECT_EQ(Once(3000, [&] { Meat().AutoThitNuong(index, W(), P()); }), c.want);
+    }
+}
+
 TEST_P(GrilledMeat, ADeadCharacterIsSentToTownAndTheStepGoesOn) {
     StartOn(100, 46000, 95232);
     SetState(5);

@@ -192,6 +192,72 @@ TEST_P(GuessingGame, TheEntryStopsResetsAndPacesByTheGamesTexts) {
     EXPECT_EQ(F().NumThanhHoaMin, 0);
 }
 
+TEST_P(GuessingGame, OnlyAnAnswerOpeningWithItsFourBytesHoldsTheNewGameBack) {
+    StartAtTheEnvoy();
+    struct Case {
+        const char* answer;  // buffer 1, no game open, off the ask's period
+        bool asks;
+    };
+    const Case cases[] = {
+        {"uá nhỏ rồi", false}, {"quá lớn rồi", false},       {"uá mới", true}, {"quá", true},
+        {"Quá lớn rồi", true}, {"Số này quá nhỏ rồi", true}, {"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SetText("DiaChiHoiThoai1", core::tcvn3::FromUtf8(c.answer).value_or(""));
+        CloseDialog();
+        F().NumThanhHoaMin = 30;
+        F().NumThanhHoaMax = 40;
+        const auto lines = Once(1000, [&] { GiaNhap().DoanSoThanhHoa(index, W(), P(), 0, 1); });
+        EXPECT_EQ(lines, c.asks ? Lines{"talk 1101"} : Lines{});
+        EXPECT_EQ(F().NumThanhHoaMin, c.asks ? 1 : 30);
+    }
+}
+
+TEST_P(GuessingGame, TheEnvoyIsAskedByEachWholeTextInItsOrderAndTalkedToWithoutOne) {
+    StartAtTheEnvoy();
+    const core::GameText altar{"Thánh Hỏa Đàn"_vn}, flame{"nhận Ngọn Lửa Lam"_vn}, start{"Hãy bắt đầu đi"_vn},
+        last{"Nhận phần thưởng lần trước"_vn}, leave{"Rời khỏi"_vn};
+    struct Case {
+        const char* name;
+        std::uint8_t cachbuff;
+        std::vector<core::GameText> options;  // none: no dialog open
+        std::int32_t timeAuto;
+        Lines want;
+    };
+    const Case cases[] = {
+        {"new game: the altar", 1, traveltest::OptionFourOf(altar), 1000, {"choose 4"}},
+        {"new game: the blue flame", 1, traveltest::OptionFourOf(flame), 1000, {"choose 4"}},
+        {"new game: the start", 1, traveltest::OptionFourOf(start), 1000, {"choose 4"}},
+        {"collect: the altar", 0, traveltest::OptionFourOf(altar), 1000, {"choose 4"}},
+        {"collect: the blue flame", 0, traveltest::OptionFourOf(flame), 1000, {"choose 4"}},
+        {"collect: the last reward", 0, traveltest::OptionFourOf(last), 1000, {"choose 4"}},
+        {"new game: the altar first", 1, {start, flame, altar}, 1000, {"choose 3"}},
+        {"new game: then the flame", 1, {start, flame}, 1000, {"choose 2"}},
+        {"collect: the altar first", 0, {last, flame, altar}, 1000, {"choose 3"}},
+        {"collect: then the flame", 0, {last, flame}, 1000, {"choose 2"}},
+        {"new game: the last reward is not its text", 1, {leave, last}, 1000, {"talk 1101"}},
+        {"collect: the start is not its text", 0, {leave, start}, 1000, {"talk 1101"}},
+        {"no dialog: the envoy", 1, {}, 1000, {"talk 1101"}},
+        {"the envoy off its 500 ms (half)", 1, {}, 250, {}},
+        {"the envoy off its 500 ms (a fifth)", 1, {}, 100, {}},
+        {"another kind only resets the range", 2, {altar}, 1000, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.options.empty()) {
+            CloseDialog();
+        } else {
+            Show({c.options.begin(), c.options.end()});
+        }
+        F().NumThanhHoaMin = 30;
+        F().NumThanhHoaMax = 40;
+        EXPECT_EQ(Once(c.timeAuto, [&] { GiaNhap().ChapNhanDoanSo(index, W(), P(), c.cachbuff); }), c.want);
+        EXPECT_EQ(F().NumThanhHoaMin, 1);
+        EXPECT_EQ(F().NumThanhHoaMax, 100);
+    }
+}
+
 TEST_P(GuessingGame, AwayFromTheEnvoyItWalksThereEveryFiveSeconds) {
     Start(WorldOf({"/sim/guessing_world.scn"}, 100, 40000, 90000));
     Lines moves;

@@ -40,6 +40,26 @@ TEST_P(LongMove, OnTheFactionMapsTheRoadToTuyenChauRunsTwiceAndNoLongMove) {
               (Lines{"move 55682,103444@425", "move 55682,103444@425"}));
 }
 
+TEST_P(LongMove, EachFactionMapAsTheGameShowsItHoldsTheLongMoveBack) {
+    Start(World(100, 47000, 92000));
+    struct Case {
+        std::int32_t live, recorded;  // the map in the game, and in the record
+        bool moves;
+    };
+    const Case cases[] = {
+        {425, 100, false},  {6000, 100, false}, {6100, 100, false}, {6200, 100, false}, {6300, 100, false},
+        {424, 6100, true},  {426, 6100, true},  {5999, 6100, true}, {6001, 6100, true}, {6099, 6100, true},
+        {6101, 6100, true}, {6400, 6100, true}, {100, 6100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.live) + " in the game, " + std::to_string(c.recorded) + " recorded");
+        MoveTo(c.live, 20000, 20000);
+        record->NhanVatMapHT = c.recorded;
+        const auto lines = Once(5000, [&] { GiaNhap().ShowLongMove(index, W(), P(), 50000, 100000, 150); });
+        EXPECT_EQ(traveltest::Has(lines, "move 50000,100000@150"), c.moves);
+    }
+}
+
 TEST_P(LongMove, FromAFactionCapitalItLeavesByTheCoachmenFirst) {
     Start(World(6000, 50000, 87000));
     Travel(11);

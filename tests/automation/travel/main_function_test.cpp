@@ -204,6 +204,11 @@ TEST_P(MainFunctions, EveryCodeReachesItsRoutineWithItsConstants) {
         SCOPED_TRACE(r.code);
         EXPECT_EQ(Dispatch(r.code, 0), Lines{});
     }
+    // Any other value of the switch runs the entry.
+    for (const std::uint8_t enable : {2, 255}) {
+        SCOPED_TRACE(static_cast<int>(enable));
+        EXPECT_EQ(Dispatch(19, enable), Lines{Call("AutoNopBNCT")});
+    }
 }
 
 TEST_P(MainFunctions, TheSchoolJoinEntryRunsTheJoinCbgianhapNames) {

@@ -154,6 +154,45 @@ TEST_P(NewbieWorld, TheTourAnswersItsDialogsInItsOrder) {
     EXPECT_EQ(TourOnce(1000), Lines{});
 }
 
+TEST_P(NewbieWorld, TheTourAndTheRewardsTakeEachOptionByItsWholeText) {
+    enum class Routine { Tour, Reward };
+    struct Case {
+        Routine routine;
+        std::string_view text;
+        std::int32_t step;    // the tour's step
+        std::uint8_t toggle;  // the rewards' toggle before and after
+        std::uint8_t toggled;
+    };
+    const Case cases[] = {
+        {Routine::Tour, "Đến thăm Dã Tẩu"_vn, 0, 0, 0},
+        {Routine::Tour, "Không cần đâu!"_vn, 0, 0, 0},
+        {Routine::Tour, "Đúng rồi"_vn, 0, 0, 0},
+        {Routine::Tour, "Hiểu rồi!"_vn, 0, 0, 0},
+        {Routine::Tour, "Cửu đại môn phái"_vn, 0, 0, 0},
+        {Routine::Tour, "Đạo gia đệ tử"_vn, 0, 0, 0},
+        {Routine::Tour, "Lão lão"_vn, 0, 0, 0},
+        {Routine::Tour, "Cầm"_vn, 0, 0, 0},
+        {Routine::Tour, "Ba"_vn, 0, 0, 0},
+        {Routine::Tour, "Chưởng pháp"_vn, 0, 0, 0},
+        {Routine::Tour, "Ta đến thăm Lão"_vn, 1, 0, 0},  // chosen: no talk on this call
+        {Routine::Reward, "Đăng nhập online nhận thưởng Tết 2018"_vn, 0, 0, 0},
+        {Routine::Reward, "Đăng nhập - nhận thưởng"_vn, 0, 0, 1},
+        {Routine::Reward, "Online đủ 30 phút - nhận thưởng"_vn, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(core::tcvn3::ToUtf8(c.text));
+        Restart();
+        record->Tasktanthu = c.step;
+        Toggle() = c.toggle;
+        // The text cut at its end and at its start stand before it.
+        const auto options = traveltest::OptionFourOf(c.text);
+        Show({options.begin(), options.end()});
+        const auto lines = c.routine == Routine::Tour ? TourOnce(2000) : RewardOnce(2000, 9);
+        EXPECT_EQ(lines, Lines{"choose 4"});
+        EXPECT_EQ(Toggle(), c.toggled);
+    }
+}
+
 TEST_P(NewbieWorld, TheThresholdCommandGoesOutWhileTheValueReachesItsLimit) {
     struct Case {
         std::int32_t value, limit;

@@ -243,6 +243,157 @@ TEST_P(Planting, TheShuttleFlipsItsHeadingAndPlantsByTheMap) {
     }
 }
 
+TEST_P(Planting, TheTreeDialogsAreAnsweredByTheirWholeTextsInTheirOrder) {
+    enum class Routine { TuLinh, BatNhaTo, Seeds, Shuttle };
+    struct Case {
+        const char* name;
+        Routine routine;
+        std::vector<core::GameText> options;
+        std::int32_t timeAuto;
+        Lines want;
+    };
+    const core::GameText leave{"Rời khỏi"_vn};
+    const core::GameText water{"Tưới nước"_vn}, harvest{"Bây giờ thu hoạch"_vn},
+        plant{"Hãy mau trồng cây"_vn}, pick{"Hãy mau hái để"_vn}, uproot{"Hãy nhổ cây đi"_vn},
+        end{"Kết thúc đối thoại"_vn};
+    const Case cases[] = {
+        // The large Bát Nhã: each text by itself, cut forms first; then option 1 on its 500 ms.
+        {"large: water", Routine::BatNhaTo, traveltest::OptionFourOf(water), 1000, {"choose 4", "choose 1"}},
+        {"large: harvest",
+         Routine::BatNhaTo,
+         traveltest::OptionFourOf(harvest),
+         1000,
+         {"choose 4", "choose 1"}},
+        {"large: plant", Routine::BatNhaTo, traveltest::OptionFourOf(plant), 1000, {"choose 4", "choose 1"}},
+        {"large: pick", Routine::BatNhaTo, traveltest::OptionFourOf(pick), 1000, {"choose 4", "choose 1"}},
+        {"large: the four in their order",
+         Routine::BatNhaTo,
+         {leave, pick, plant, harvest, water},
+         1000,
+         {"choose 5", "choose 4", "choose 3", "choose 2", "choose 1"}},
+        {"large: the texts also under an empty option 1, which is not chosen",
+         Routine::BatNhaTo,
+         {"", water},
+         1000,
+         {"choose 2"}},
+        {"large: option 1 off its 500 ms (half)", Routine::BatNhaTo, {leave, water}, 250, {"choose 2"}},
+        {"large: option 1 off its 500 ms (a fifth)", Routine::BatNhaTo, {leave, water}, 100, {"choose 2"}},
+        // The Tứ Linh: only option 1, on its 500 ms, and only when it has a text.
+        {"Tứ Linh: option 1", Routine::TuLinh, {leave}, 1000, {"choose 1"}},
+        {"Tứ Linh: an empty option 1", Routine::TuLinh, {"", water}, 1000, {}},
+        {"Tứ Linh: off its 500 ms (half)", Routine::TuLinh, {leave}, 250, {}},
+        {"Tứ Linh: off its 500 ms (a fifth)", Routine::TuLinh, {leave}, 100, {}},
+        // The seed trees' answers, with every switch off.
+        {"seeds: water", Routine::Seeds, traveltest::OptionFourOf(water), 1000, {"choose 4"}},
+        {"seeds: harvest", Routine::Seeds, traveltest::OptionFourOf(harvest), 1000, {"choose 4"}},
+        {"seeds: plant", Routine::Seeds, traveltest::OptionFourOf(plant), 1000, {"choose 4"}},
+        {"seeds: uproot", Routine::Seeds, traveltest::OptionFourOf(uproot), 1000, {"choose 4"}},
+        {"seeds: end", Routine::Seeds, traveltest::OptionFourOf(end), 1000, {"choose 4"}},
+        {"seeds: the five in their order",
+         Routine::Seeds,
+         {leave, end, uproot, plant, harvest, water},
+         1000,
+         {"choose 6", "choose 5", "choose 4", "choose 3", "choose 2"}},
+        {"seeds: an empty option 1", Routine::Seeds, {"", water, end}, 1000, {}},
+        // The shuttle (heading 1, off its periods, on a map it plants nothing on).
+        {"shuttle: plant", Routine::Shuttle, traveltest::OptionFourOf(plant), 1000, {"choose 4"}},
+        {"shuttle: no other text", Routine::Shuttle, {leave, water, harvest, pick, uproot, end}, 1000, {}},
+        {"shuttle: an empty option 1", Routine::Shuttle, {"", plant}, 1000, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith({}, 150);
+        F().cachDychuyencay = 1;
+        Show({c.options.begin(), c.options.end()});
+        const std::function<void()> routines[] = {
+            [&] { Main().AutoTrongCayTuLinh(index, W(), P()); },
+            [&] { Main().AutoTrongBatNhaTo(index, W(), P()); },
+            [&] { Main().AutoTrongCay(index, P(), W()); },
+            [&] { Main().AutoTrongCayTuLinh2(index, W(), P()); },
+        };
+        EXPECT_EQ(Once(c.timeAuto, routines[static_cast<int>(c.routine)]), c.want);
+    }
+}
+
+TEST_P(Planting, EachSeedTreeIsKnownByItsWholeKindAndTheFourAreTendedInOrder) {
+    const core::GameText own{"Hero trồng"_vn};
+    const core::GameText bach{" Cây Bạch"_vn}, heo{" Cây Héo"_vn}, bat{" Cây Bất"_vn}, hoang{" Cây Hoàng"_vn};
+    struct Case {
+        const char* name;
+        std::vector<core::GameText> trees;  // nearest first, one hook id each from 3101
+        std::uint8_t chktrongcay1;
+        std::int32_t timeAuto;
+        Lines want;
+    };
+    // A kind cut at its end or without its blank stands nearer than the whole one; a found tree
+    // leaves the seed in the bag.
+    const auto cut = [&](const core::GameText& kind) {
+        std::vector<core::GameText> trees;
+        for (const auto& k : traveltest::CutThenWhole(kind)) {
+            trees.push_back(own + k);
+        }
+        return trees;
+    };
+    const Case cases[] = {
+        {"Bạch", cut(bach), 1, 16000, {"talk 3103"}},
+        {"Héo", cut(heo), 1, 16000, {"talk 3103"}},
+        {"Bất", cut(bat), 1, 16000, {"talk 3103"}},
+        {"Hoàng", cut(hoang), 1, 16000, {"talk 3103"}},
+        {"the four in their order",
+         {own + hoang, own + bat, own + heo, own + bach},
+         1,
+         16000,
+         {"talk 3104", "talk 3103", "talk 3102", "talk 3101"}},
+        {"off the 3200 ms: half", {own + heo}, 1, 1600, {}},
+        {"off the 3200 ms: a fifth", {own + heo}, 1, 640, {}},
+        {"the switch at 2 is off", {own + heo}, 2, 16000, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith({{"Hạt giống", 1}});
+        std::int32_t hook = 3101;
+        std::int32_t x = 45050;
+        for (const auto& tree : c.trees) {
+            client->Client().AddObject(
+                Thing(static_cast<std::uint32_t>(400 + 4 * (hook - 3101)), tree, hook, x, 95000));
+            ++hook;
+            x += 50;
+        }
+        F().chktrongcay1 = c.chktrongcay1;
+        EXPECT_EQ(Once(c.timeAuto, [&] { Main().AutoTrongCay(index, P(), W()); }), c.want);
+    }
+}
+
+TEST_P(Planting, EachSwitchOfTheSeedRoutineIsOnAtOneOnly) {
+    struct Case {
+        const char* name;
+        std::uint8_t one, two, four, five, six;
+        std::vector<std::pair<const char*, int>> bag;
+        std::int32_t timeAuto;
+        Lines want;
+    };
+    const auto missingSeed = "say Chat(\"Gần\",\"<bclr=yellow>ZK: <bclr=blue>Bạn không có Hạt Giống\")";
+    const Case cases[] = {
+        {"no seed bag opened at 2", 1, 0, 2, 0, 0, {{"Túi hạt giống", 1}}, 50000, {missingSeed}},
+        {"no sapling at 2", 0, 2, 0, 0, 0, {{"Cây Bát Nhã nhỏ", 1}}, 150000, {}},
+        {"no star at 2", 0, 0, 0, 0, 2, {{"Ngôi sao may mắn", 1}}, 20000, {}},
+        {"no hand-in at 2", 0, 0, 0, 2, 0, {}, 5000, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(WorldOf({"/sim/planting_world.scn"}, 100, 45000, 95000));
+        for (const auto& [name, count] : c.bag) {
+            client->Client().GiveItem(core::tcvn3::FromUtf8(name).value_or(""), count);
+        }
+        F().chktrongcay1 = c.one;
+        F().chktrongcay2 = c.two;
+        F().chktrongcay4 = c.four;
+        F().chktrongcay5 = c.five;
+        F().chktrongcay6 = c.six;
+        EXPECT_EQ(Once(c.timeAuto, [&] { Main().AutoTrongCay(index, P(), W()); }), c.want);
+    }
+}
+
 QUORLIN_FOR_BOTH_EDITIONS(Planting);
 
 }  // namespace

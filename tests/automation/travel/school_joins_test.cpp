@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,16 +88,20 @@ class JoiningWorld : public TravelFixture {
     // The key-downs of Enter and the left clicks the client received since the last Mark().
     void Mark() { m_mark = client->Client().Log().size(); }
     int Enters() const { return Count("keydown", 13, 0x1C0001); }
+    int EnterUps() const { return Count("keyup", 13, std::nullopt); }
     int FlagClicks() const { return Count("lbuttondown", 1, 429 * 65536 + 164); }
 
     threefactiontest::RecordingFight fight;
 
   private:
-    int Count(std::string_view name, std::int64_t value, std::int64_t extra) const {
+    // Without `extra`, whatever the event's extra value.
+    int Count(std::string_view name, std::int64_t value, std::optional<std::int64_t> extra) const {
         int n = 0;
         const auto& log = client->Client().Log();
         for (std::size_t i = m_mark; i < log.size(); ++i) {
-            n += log[i].name == name && log[i].value == value && log[i].extra == extra ? 1 : 0;
+            n += log[i].name == name && log[i].value == value && extra.value_or(log[i].extra) == log[i].extra
+                     ? 1
+                     : 0;
         }
         return n;
     }
@@ -214,6 +219,7 @@ TEST_P(JoiningWorld, AMessageGetsOneEnterAndNoTextIsTriedOnIt) {
         Mark();
         const auto lines = Call(routine, 2000);
         EXPECT_EQ(Enters(), 1);
+        EXPECT_EQ(EnterUps(), 0);  // the key-down alone
         EXPECT_FALSE(client->Client().State().dialog.open);
         for (const auto& l : lines) {
             EXPECT_NE(l.rfind("choose", 0), 0u) << l;
@@ -229,6 +235,7 @@ TEST_P(JoiningWorld, AMessageGetsOneEnterAndNoTextIsTriedOnIt) {
     Mark();
     ThuyYen(2000);
     EXPECT_EQ(Enters(), 1);
+    EXPECT_EQ(EnterUps(), 0);
 }
 
 TEST_P(JoiningWorld, TheJoiningTickAnswersItsTextsInOrderAndOnItsPace) {
@@ -268,6 +275,12 @@ TEST_P(JoiningWorld, TheJoiningTickAnswersItsTextsInOrderAndOnItsPace) {
          {"choose 2", "choose 1"}},
         {&AutoGiaNhap::AutoGiaNhapMonPhaiMinhgiao, {"Nhiệm vụ nhập môn Minh giáo"_vn}, 2000, {"choose 1"}},
         {&AutoGiaNhap::AutoGiaNhapMonPhaiMinhgiao, {"Nhiệm vụ nhập môn Côn Lôn"_vn}, 2000, {}},
+        {&AutoGiaNhap::AutoGiaNhapTYN, {"Hãy tiễn ta một đoạn"_vn}, 1000, {}},
+        {&AutoGiaNhap::AutoGiaNhapMonPhaiMinhgiao, {"Nhiệm vụ nhập môn Minh giáo"_vn}, 1000, {}},
+        {&AutoGiaNhap::AutoGiaNhapMonPhaiConLon, {"Ta đã nghĩ kỹ"_vn}, 1000, {}},
+        // A fifth of the pace: no shorter period that divides 400 meets it.
+        {&AutoGiaNhap::AutoGiaNhapCLK, {"Ta đã nghĩ kỹ"_vn}, 80, {}},
+        {&AutoGiaNhap::AutoGiaNhapMonPhaiConLon, {"Ta đã nghĩ kỹ"_vn}, 80, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.size());
@@ -275,6 +288,74 @@ TEST_P(JoiningWorld, TheJoiningTickAnswersItsTextsInOrderAndOnItsPace) {
         TaskValues(500, 0);  // Minh giáo: the step stays 0, nobody to talk to
         Show(c.options);
         EXPECT_EQ(Call(c.routine, c.at), c.chosen);
+    }
+}
+
+TEST_P(JoiningWorld, EachJoinTakesItsOptionsByTheirWholeTexts) {
+    SetStat(table.OffGiaNhap5Doc, 9, 2);  // steps beyond the tables: the dialog alone
+    SetStat(table.OffGiaNhapVoDang, 9, 2);
+    SetStat(table.OffGiaNhapThieuLam, 9, 2);
+    const auto m5 = &AutoGiaNhap::AutoGiaNhap5doc, vd = &AutoGiaNhap::AutoGiaNhapVoDang,
+               tl = &AutoGiaNhap::AutoGiaNhapThieuL, clk = &AutoGiaNhap::AutoGiaNhapCLK,
+               tyv = &AutoGiaNhap::AutoGiaNhapTYV, tyn = &AutoGiaNhap::AutoGiaNhapTYN,
+               cl = &AutoGiaNhap::AutoGiaNhapMonPhaiConLon, mg = &AutoGiaNhap::AutoGiaNhapMonPhaiMinhgiao;
+    struct Case {
+        Routine routine;  // null: Thúy Yên
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {m5, "1.Tìm Xa phu"_vn},
+        {m5, "2.Làm nhiệm vụ"_vn},
+        {m5, "2.Gửi ở"_vn},
+        {m5, "3.Phím V"_vn},
+        {m5, "2.Phím L"_vn},
+        {m5, "2.Phím Space"_vn},
+        {m5, "1.Thiếu Lâm tục gia"_vn},
+        {m5, "Đưa 1 lượng bạc"_vn},
+        {m5, "Ta muốn gia nhập Ngũ Độc"_vn},
+        {vd, "Ta muốn gia nhập Võ Đang"_vn},
+        {vd, "Đạo Khả Đạo, Phi Thường Đạo, Danh Khả Danh, Phi Thường Danh"_vn},
+        {vd, "Huyền Tẵn"_vn},
+        {vd, "Thủy"_vn},
+        {vd, "Thanh Tịnh"_vn},
+        {vd, "Tự nhiên"_vn},
+        {vd, "Ta muốn mua vật phẩm bái sư"_vn},
+        {vd, "Mua"_vn},
+        {vd, "Để ta đọc thuộc Đạo Đức kinh"_vn},
+        {tl, "Ta muốn gia nhập Thiếu Lâm"_vn},
+        {tl, "Đưa 50 đồng"_vn},
+        {tl, "Đồng ý"_vn},
+        {clk, "Nhiệm vụ nhập môn Côn"_vn},
+        {clk, "Hãy tiễn ta một đoạn"_vn},
+        {clk, "Ta đã nghĩ"_vn},
+        {tyv, "Nhiệm vụ nhập môn"_vn},
+        {tyv, "Hãy tiễn ta một đoạn"_vn},
+        {tyv, "Ta đã nghĩ"_vn},
+        {tyn, "Nhiệm vụ nhập môn"_vn},
+        {tyn, "Hãy tiễn ta một đoạn"_vn},
+        {tyn, "Ta đã nghĩ"_vn},
+        {cl, "Nhiệm vụ nhập môn Côn"_vn},
+        {cl, "Hãy tiễn ta một đoạn"_vn},
+        {cl, "Ta đã nghĩ"_vn},
+        {mg, "Nhiệm vụ nhập môn Minh giáo"_vn},
+        {mg, "Hãy tiễn ta một đoạn"_vn},
+        {mg, "Ta đã nghĩ"_vn},
+        {nullptr, "Nhiệm vụ nhập môn Thúy"_vn},
+        {nullptr, "Hãy tiễn ta một đoạn"_vn},
+        {nullptr, "Ta đã nghĩ"_vn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(core::tcvn3::ToUtf8(c.text));
+        Restart(407);
+        TaskValues(500, 0);  // Minh giáo and Thúy Yên: the step stays as it is, 0
+        F().BuocNVConLon = 0;
+        Body(c.routine == nullptr ? 3 : 0);
+        // The text cut at its end and at its start stand before it.
+        const auto options = traveltest::OptionFourOf(c.text);
+        Show({options.begin(), options.end()});
+        // At 2000: the 400 ms pace passes; no talk, status line or command is due.
+        const auto lines = c.routine != nullptr ? Call(c.routine, 2000) : ThuyYen(2000);
+        EXPECT_EQ(lines, Lines{"choose 4"});
     }
 }
 

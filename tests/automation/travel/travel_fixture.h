@@ -73,6 +73,23 @@ inline bool Has(const std::vector<std::string>& lines, std::string_view line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// A game text cut by one byte at its end, then at its start, then whole: as options or names
+// standing before the whole one, they are taken by a routine that seeks only a part of the text.
+inline std::vector<core::GameText> CutThenWhole(std::string_view text) {
+    if (text.size() < 2) {
+        return {core::GameText(text)};
+    }
+    return {core::GameText(text.substr(0, text.size() - 1)), core::GameText(text.substr(1)),
+            core::GameText(text)};
+}
+// A dialog's options where only option 4 is `text`: a leave option, then `text` cut and whole.
+inline std::vector<core::GameText> OptionFourOf(std::string_view text) {
+    using core::literals::operator""_vn;
+    auto options = CutThenWhole(text);
+    options.insert(options.begin(), core::GameText("Rời khỏi"_vn));
+    return options;
+}
+
 class TravelFixture : public combattest::EditionCombatFixture {
   protected:
     TravelFixture() : automations(*context, *combat) { context->random = &random; }
