@@ -207,6 +207,11 @@ TEST_P(FollowTravel, OutOfSightTheLeaderIsReachedByALongMoveEveryTwoSeconds) {
     ClearTrail();
     Run(6, 3, 1000);
     EXPECT_EQ(Log(), (Lines{"2000 move 52300,100400@100"}));
+    // A fifth of the period: no shorter period that divides 2000 meets it.
+    for (const std::uint8_t mode : {1, 3, 4, 6}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_EQ(Mode(mode, 400), Lines{});
+    }
 }
 
 TEST_P(FollowTravel, InSightTheLeaderIsWalkedToOnEveryCall) {

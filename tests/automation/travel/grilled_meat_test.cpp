@@ -83,6 +83,7 @@ TEST_P(GrilledMeat, BachTienSinhIsSoughtInTheCurrentMapsCity) {
         record->NhanVatMapHT = c.map == 500 ? 400 : 500;  // the map is read live, not from the record
         EXPECT_EQ(Once(8000, [&] { Meat().MoveToBachTienSinh(index, W(), P()); }), Lines{c.want});
         EXPECT_EQ(Once(6000, [&] { Meat().MoveToBachTienSinh(index, W(), P()); }), Lines{});
+        EXPECT_EQ(Once(800, [&] { Meat().MoveToBachTienSinh(index, W(), P()); }), Lines{});  // a fifth
     }
     SetState(2);
     EXPECT_EQ(Once(8000, [&] { Meat().MoveToBachTienSinh(index, W(), P()); }), Lines{});
@@ -104,6 +105,7 @@ TEST_P(GrilledMeat, TheCollectingSpotFollowsTheLocalWeekday) {
         random.fractions.clear();  // every draw 0: the spot itself
         EXPECT_EQ(Once(4000, [&] { Meat().MoveToThitNuong(index, W(), P()); }), Lines{c.want});
         EXPECT_EQ(Once(2000, [&] { Meat().MoveToThitNuong(index, W(), P()); }), Lines{});
+        EXPECT_EQ(Once(800, [&] { Meat().MoveToThitNuong(index, W(), P()); }), Lines{});
         SetState(1);
         EXPECT_EQ(Once(4000, [&] { Meat().MoveToThitNuong(index, W(), P()); }), Lines{});
     }

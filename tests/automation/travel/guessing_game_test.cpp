@@ -156,7 +156,10 @@ TEST_P(GuessingGame, TheEntryStopsResetsAndPacesByTheGamesTexts) {
         std::int32_t timeAuto;
         std::int32_t min;
     };
-    for (const Ask a : {Ask{60000, 30}, Ask{180000, 30}, Ask{120000, 1}, Ask{240000, 1}}) {
+    // 60000, 40000 and 24000 are the half, third and fifth of the period (met before an ask
+    // opens a game).
+    for (const Ask a :
+         {Ask{60000, 30}, Ask{40000, 30}, Ask{24000, 30}, Ask{180000, 30}, Ask{120000, 1}, Ask{240000, 1}}) {
         SCOPED_TRACE(a.timeAuto);
         F().NumThanhHoaMin = 30;
         F().NumThanhHoaMax = 40;
@@ -168,7 +171,8 @@ TEST_P(GuessingGame, TheEntryStopsResetsAndPacesByTheGamesTexts) {
     // While a game is open, Esc only on multiples of 170000, then the guess.
     ASSERT_TRUE(client->Client().SetStatic("DiaChiThanhHoa", 1));
     SetText("DiaChiHoiThoai1", "");
-    for (const std::int32_t t : {0, 170000, 340000, 1000, 17000, 85000, 169000, 171000}) {
+    // 85000, 34000 and 10000 are the period's half, fifth and seventeenth.
+    for (const std::int32_t t : {0, 170000, 340000, 1000, 17000, 85000, 169000, 171000, 34000, 10000}) {
         SCOPED_TRACE(t);
         desk.ClearPosted();
         random.fractions = {0.0};
@@ -261,7 +265,7 @@ TEST_P(GuessingGame, TheEnvoyIsAskedByEachWholeTextInItsOrderAndTalkedToWithoutO
 TEST_P(GuessingGame, AwayFromTheEnvoyItWalksThereEveryFiveSeconds) {
     Start(WorldOf({"/sim/guessing_world.scn"}, 100, 40000, 90000));
     Lines moves;
-    for (const std::int32_t t : {1000, 5000, 6000, 10000}) {
+    for (const std::int32_t t : {1000, 2500, 5000, 6000, 10000}) {
         MoveTo(100, 40000, 90000);  // the long move lands by the envoy
         const auto before = Commands(*client).size();
         Tick(t);

@@ -56,7 +56,7 @@ TEST_P(HandIn, FarFromTheEnvoyItOnlyTravels) {
     StartNear(40000, 90000);
     Give("Bát Nhã Chứng Thư", 1);
     Lines log;
-    for (const std::int32_t t : {0, 1000, 4000, 5000, 50000}) {
+    for (const std::int32_t t : {0, 1000, 2500, 4000, 5000, 50000}) {
         MoveTo(100, 40000, 90000);  // the long move would land by the envoy
         for (const auto& line : Once(t, [&] { HandInTick(); })) {
             log.push_back(std::to_string(t) + " " + line);
@@ -65,6 +65,17 @@ TEST_P(HandIn, FarFromTheEnvoyItOnlyTravels) {
     // No report and no talk, though both are due at 0 and 50000.
     EXPECT_EQ(log,
               (Lines{"0 move 47104,95354@100", "5000 move 47104,95354@100", "50000 move 47104,95354@100"}));
+}
+
+TEST_P(HandIn, TheEnvoyIsTalkedToOnMultiplesOf4000Only) {
+    StartNear();
+    Give("Bát Nhã Chứng Thư", 1);
+    // 2000 and 800 are the half and the fifth of the period.
+    for (const std::int32_t t : {4000, 2000, 800}) {
+        SCOPED_TRACE(t);
+        CloseDialog();
+        EXPECT_EQ(traveltest::Has(Once(t, [&] { HandInTick(); }), "talk 1201"), t == 4000);
+    }
 }
 
 TEST_P(HandIn, OtherAnswersChooseTheLastOptionOnlyWhenThereIsOne) {
@@ -165,6 +176,10 @@ TEST_P(Gathering, ItRestsOffThePeriodAndWhileTheCharacterCannotGather) {
     EXPECT_EQ(talks(1000), 0u);
     EXPECT_EQ(talks(2000), 0u);
     EXPECT_EQ(talks(3000), 1u);
+    // The half and the fifth of the 300 ms: no shorter period that divides it meets them.
+    EXPECT_EQ(talks(150), 0u);
+    EXPECT_EQ(talks(60), 0u);
+    EXPECT_EQ(talks(300), 1u);
     for (const std::uint8_t state : {1, 7, 21}) {
         SCOPED_TRACE(state);
         client->Client().SetState(state);
@@ -254,12 +269,18 @@ TEST_P(WormBreeding, KeyCommandAndIceFollowTheCounterTheItemAndItsValue) {
     };
     const Case cases[] = {
         {10, 9000, true, 60000, {"key8", Chat(), "command14 2", "use28 Băng"}},
-        {23, 9000, true, 3000, {"command14 2", "use28 Băng"}},  // 23 and 35 are in range
-        {35, 9849, true, 1000, {"use28 Băng"}},                 // the ice on every call
-        {36, 9850, true, 3000, {"key8", "command14 2"}},        // 9850 is not low
-        {40, -1, true, 60000, {"key8"}},                        // no item: only the key
-        {30, 9000, false, 2000, {}},                            // the flag is up: no cast, no ice
-        {40, 9000, true, 500, {"use28 Băng"}},                  // off the key's period
+        {23, 9000, true, 3000, {"command14 2", "use28 Băng"}},   // 23 and 35 are in range
+        {35, 9849, true, 1000, {"use28 Băng"}},                  // the ice on every call
+        {36, 9850, true, 3000, {"key8", "command14 2"}},         // 9850 is not low
+        {40, -1, true, 60000, {"key8"}},                         // no item: only the key
+        {30, 9000, false, 2000, {}},                             // the flag is up: no cast, no ice
+        {40, 9000, true, 500, {"use28 Băng"}},                   // off the key's period
+        {40, 9000, true, 200, {"use28 Băng"}},                   // its fifth
+        {30, 9000, true, 30000, {"command14 2", "use28 Băng"}},  // the chat's half, third and fifth
+        {30, 9000, true, 20000, {"use28 Băng"}},
+        {30, 9000, true, 12000, {"command14 2", "use28 Băng"}},
+        {30, 9000, true, 1500, {"use28 Băng"}},  // the command's half and fifth
+        {30, 9000, true, 600, {"use28 Băng"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.counter) + " " + std::to_string(c.value) + " at " +
@@ -274,6 +295,9 @@ TEST_P(WormBreeding, WithoutTheBreedingFlagItCastsAtTheCharacterEveryTwoSeconds)
     StartWith(-1, 100, true);
     EXPECT_EQ(Breed(2000), (Lines{"key8", "cast 65885 at 45000,95000"}));
     EXPECT_EQ(Breed(3000), (Lines{"key8", "command14 2"}));
+    // The half and the fifth of the cast's period.
+    EXPECT_EQ(Breed(1000), (Lines{"key8"}));
+    EXPECT_EQ(Breed(400), Lines{});
     const auto& cast = Commands(*client)[Commands(*client).size() - 2];
     EXPECT_EQ(static_cast<std::uint32_t>(cast.ArgOr0(29)), static_cast<std::uint32_t>(record->BlockNV));
 }

@@ -228,6 +228,18 @@ TEST_P(Planting, TheShuttleFlipsItsHeadingAndPlantsByTheMap) {
         {1, 150, 1000, {}, 1},
         {2, 200, 3000, {"3000 use Hạt giống", "3000 use Cây Bát Nhã nhỏ"}, 0},  // reset; only plants
         {7, 203, 15000, {"15000 use Cây Tứ Linh"}, 0},
+        // Off the periods, on their halves and fifths (and thirds): no move, no flip, no planting.
+        {0, 150, 2500, {}, 0},
+        {0, 150, 1000, {}, 0},
+        {1, 150, 2500, {}, 1},
+        {0, 150, 7500, {}, 0},
+        {0, 150, 3000, {}, 0},
+        {1, 150, 7500, {}, 1},
+        {1, 150, 3000, {}, 1},
+        {2, 200, 1500, {}, 0},
+        {2, 200, 1000, {}, 0},
+        {2, 203, 1500, {}, 0},
+        {2, 203, 600, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.heading) + " on " + std::to_string(c.map) + " at " +
@@ -391,6 +403,134 @@ TEST_P(Planting, EachSwitchOfTheSeedRoutineIsOnAtOneOnly) {
         F().chktrongcay5 = c.five;
         F().chktrongcay6 = c.six;
         EXPECT_EQ(Once(c.timeAuto, [&] { Main().AutoTrongCay(index, P(), W()); }), c.want);
+    }
+}
+
+TEST_P(Planting, EachPeriodIsMetOnItsMultiplesAndNotOnItsHalfOrFifth) {
+    enum class Routine { TuLinh, BatNhaTo, Seeds };
+    struct Case {
+        const char* name;
+        Routine routine;
+        std::vector<std::pair<const char*, int>> bag;
+        std::vector<core::GameText> trees;  // the character's own trees standing by it
+        std::uint8_t one, two, six;         // the seed routine's switches
+        std::int32_t period;
+        std::vector<std::int32_t> off;  // ticks that only a shorter period would make due
+        std::string line;
+    };
+    const core::GameText own{"Hero trồng"_vn};
+    const std::string tend = "talk 3101";
+    const auto say = [](const char* message) { return "say Chat(\"Gần\",\"" + std::string(message) + "\")"; };
+    const Case cases[] = {
+        {"Tứ Linh: the talk", Routine::TuLinh, {}, {own}, 0, 0, 0, 5000, {2500, 1000}, tend},
+        {"Tứ Linh: the seed",
+         Routine::TuLinh,
+         {{"Cây Tứ Linh", 1}},
+         {},
+         0,
+         0,
+         0,
+         3000,
+         {1500, 1000, 600},
+         "use Cây Tứ Linh"},
+        {"large: the talk", Routine::BatNhaTo, {}, {own}, 0, 0, 0, 5000, {2500, 1000}, tend},
+        {"large: the seed",
+         Routine::BatNhaTo,
+         {{"Cây Bát Nhã", 1}},
+         {},
+         0,
+         0,
+         0,
+         3000,
+         {1500, 1000, 600},
+         "use Cây Bát Nhã"},
+        {"seeds: the missing seed",
+         Routine::Seeds,
+         {},
+         {},
+         1,
+         0,
+         0,
+         50000,
+         {25000, 10000},
+         say("<bclr=yellow>ZK: <bclr=blue>Bạn không có Hạt Giống")},
+        {"small: the day's count",
+         Routine::Seeds,
+         {},
+         {},
+         0,
+         1,
+         0,
+         150000,
+         {75000, 50000, 30000},
+         say("<bclr=yellow>ZK : <bclr=blue> Hôm nay bạn đã trồng : 0 Cây Bát Nhả nhỏ ")},
+        {"small: the sprout",
+         Routine::Seeds,
+         {},
+         {own + core::GameText(" Mầm Bát Nhã"_vn)},
+         0,
+         1,
+         0,
+         10000,
+         {5000, 2000},
+         tend},
+        {"small: the sapling",
+         Routine::Seeds,
+         {{"Cây Bát Nhã nhỏ", 1}},
+         {},
+         0,
+         1,
+         0,
+         2000,
+         {1000, 400},
+         "use Cây Bát Nhã nhỏ"},
+        {"small: the missing sapling",
+         Routine::Seeds,
+         {},
+         {},
+         0,
+         1,
+         0,
+         50000,
+         {25000, 10000},
+         say("<bclr=yellow>ZK: <bclr=blue>Bạn không có Bát Nhã nhỏ")},
+        {"the lucky star",
+         Routine::Seeds,
+         {{"Ngôi sao may mắn", 1}},
+         {},
+         0,
+         0,
+         1,
+         20000,
+         {10000, 4000},
+         "use Ngôi sao may mắn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::int32_t> ticks = {c.period};
+        ticks.insert(ticks.end(), c.off.begin(), c.off.end());
+        for (const auto t : ticks) {
+            SCOPED_TRACE(t);
+            Start(WorldOf({"/sim/planting_world.scn"}, 100, 45000, 95000));
+            for (const auto& [name, count] : c.bag) {
+                client->Client().GiveItem(core::tcvn3::FromUtf8(name).value_or(""), count);
+            }
+            std::int32_t hook = 3101;
+            for (const auto& tree : c.trees) {
+                client->Client().AddObject(
+                    Thing(static_cast<std::uint32_t>(400 + 4 * (hook - 3101)), tree, hook, 45100, 95000));
+                ++hook;
+            }
+            F().chktrongcay1 = c.one;
+            F().chktrongcay2 = c.two;
+            F().chktrongcay6 = c.six;
+            const std::function<void()> routines[] = {
+                [&] { Main().AutoTrongCayTuLinh(index, W(), P()); },
+                [&] { Main().AutoTrongBatNhaTo(index, W(), P()); },
+                [&] { Main().AutoTrongCay(index, P(), W()); },
+            };
+            EXPECT_EQ(traveltest::Has(Once(t, routines[static_cast<int>(c.routine)]), c.line), t == c.period);
+        }
     }
 }
 

@@ -369,12 +369,14 @@ TEST_P(JoiningWorld, ACharacterInASchoolOnlyHearsSoEveryEightSeconds) {
     const Case cases[] = {
         {&AutoGiaNhap::AutoGiaNhap5doc, 8000, {kAlreadyIn}},
         {&AutoGiaNhap::AutoGiaNhap5doc, 2000, {}},
+        {&AutoGiaNhap::AutoGiaNhap5doc, 1600, {}},  // a fifth of the line's period
         {&AutoGiaNhap::AutoGiaNhapVoDang, 16000, {kAlreadyIn}},
         {&AutoGiaNhap::AutoGiaNhapVoDang, 6000, {}},
         // Thiếu Lâm's command 14 goes out all the same.
         {&AutoGiaNhap::AutoGiaNhapThieuL, 8000, {"command14 1", kAlreadyIn}},
         {&AutoGiaNhap::AutoGiaNhapThieuL, 4000, {"command14 1"}},
         {&AutoGiaNhap::AutoGiaNhapThieuL, 2000, {}},
+        {&AutoGiaNhap::AutoGiaNhapThieuL, 800, {}},  // a fifth of the command's period
         {&AutoGiaNhap::AutoGiaNhapMonPhaiMinhgiao, 8000, {kAlreadyIn}},
         {&AutoGiaNhap::AutoGiaNhapMonPhaiMinhgiao, 6000, {}},
         // The entry talks do not ask.
@@ -422,6 +424,8 @@ TEST_P(JoiningWorld, TheFlagClickIsPostedToTheWindowEvery400ms) {
         call(2000);
         EXPECT_EQ(FlagClicks(), 1);
         call(1000);
+        EXPECT_EQ(FlagClicks(), 1);
+        call(80);  // a fifth of the period
         EXPECT_EQ(FlagClicks(), 1);
         JoiningFlag(false);
         call(2000);
