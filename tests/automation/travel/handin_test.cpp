@@ -103,6 +103,56 @@ TEST_P(HandIn, OtherAnswersChooseTheLastOptionOnlyWhenThereIsOne) {
     EXPECT_EQ(Once(1000, [&] { HandInTick(); }), Lines{});
 }
 
+TEST_P(HandIn, TheEnvoysBodiesAndOptionsAreMetByTheirWholeTexts) {
+    StartNear();
+    Give("Bát Nhã Chứng Thư", 1);
+    const core::GameText greeting{"Hiện tại chỗ của ta có vài việc"_vn}, joke{"Thiếu hiệp thật khéo đùa"_vn},
+        need{"Thiếu hiệp cần"_vn};
+    const auto cut = [](std::string_view text) {
+        const auto forms = traveltest::CutThenWhole(text);
+        return forms[0] + "|" + forms[1];
+    };
+    const std::vector<core::GameText> three = {core::GameText("Không"_vn), core::GameText("Có"_vn),
+                                               core::GameText("Kết thúc đối thoại"_vn)};
+    struct Case {
+        const char* name;
+        std::uint32_t step;
+        core::GameText body1;
+        std::vector<core::GameText> options;
+        Lines want;
+    };
+    const Case cases[] = {
+        {"the help task",
+         0,
+         greeting,
+         traveltest::OptionFourOf("Tại hạ muốn trồng cây giúp người khác"_vn),
+         {"choose 4"}},
+        {"its reward",
+         1,
+         greeting,
+         traveltest::OptionFourOf("Tại hạ đến nhận phần thưởng giúp trồng cây."_vn),
+         {"choose 4"}},
+        {"the greeting cut",
+         0,
+         cut(greeting),
+         {core::GameText("Tại hạ muốn trồng cây giúp người khác"_vn), core::GameText("Rời khỏi"_vn)},
+         {}},
+        {"the greeting answers alone", 2, greeting + " " + need, three, {}},
+        {"the joke", 0, joke, three, {"choose 3"}},
+        {"the joke cut", 0, cut(joke), three, {}},
+        {"the need", 0, need, three, {"choose 3"}},
+        {"the need cut", 0, cut(need), three, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client->Client().SetStat(client->Client().Table().OffNopBNCT2, c.step, 1);
+        Show({c.options.begin(), c.options.end()});
+        client->Client().State().dialog.body1 = c.body1;
+        client->Client().RefreshDialog();
+        EXPECT_EQ(Once(1000, [&] { HandInTick(); }), c.want);  // off the talk's and the report's periods
+    }
+}
+
 class Gathering : public TravelFixture {
   protected:
     void SetUp() override {
@@ -129,8 +179,9 @@ class Gathering : public TravelFixture {
 };
 
 TEST_P(Gathering, TheNearestPresentKindWinsTheEarlierOnATie) {
-    const char* kNames[] = {"Thảo dược quý", "Thuộc da tài nguyên", "Rương châu báu", "Gỗ tài nguyên",
-                            "Thảo dược"};
+    const char* kNames[] = {"Thảo dược quý", "Thuộc da tài nguyên", "Rương châu báu",     "Gỗ tài nguyên",
+                            "Thảo dược",     "Thuộc da tài nguyê",  "huộc da tài nguyên", "Rương châu bá",
+                            "ương châu báu", "Gỗ tài nguyê",        "ỗ tài nguyên",       "hảo dược quý"};
     struct Case {
         std::vector<std::pair<int, std::int32_t>> objects;  // name, distance east
         Lines want;
@@ -143,6 +194,11 @@ TEST_P(Gathering, TheNearestPresentKindWinsTheEarlierOnATie) {
         {{{4, 100}, {3, 300}}, {"talk 103"}},  // an herb without the blank is not measured
         {{}, {}},                              // nothing near: the last kind, found nowhere
         {{{4, 100}, {0, 400}}, {"talk 104"}},  // the herb is clicked without the blank
+        // Each kind's text cut at its end and at its start is neither measured nor clicked.
+        {{{5, 100}, {6, 150}}, {}},
+        {{{7, 100}, {8, 150}}, {}},
+        {{{9, 100}, {10, 150}}, {}},
+        {{{11, 100}}, {}},
     };
     int round = 0;
     for (const auto& c : cases) {
