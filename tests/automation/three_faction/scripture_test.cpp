@@ -11,8 +11,19 @@
 
 namespace {
 
-using automation::events::places::kScriptureCircuits;
+using automation::events::places::Place;
 using Lines = std::vector<std::string>;
+
+// The nine spots of each capital, in the order of the counter.
+const Place kDaiLySpots[9] = {{6000, 48560, 87586}, {6000, 47793, 83515}, {6000, 44924, 85440},
+                              {6000, 44077, 80001}, {6000, 46477, 81201}, {6000, 49855, 80636},
+                              {6000, 42021, 89600}, {6000, 44450, 94086}, {6000, 48585, 93791}};
+const Place kQuynhKetSpots[9] = {{6100, 60867, 106242}, {6100, 56896, 105241}, {6100, 50224, 103813},
+                                 {6100, 51264, 112042}, {6100, 55088, 110860}, {6100, 60773, 114336},
+                                 {6100, 60496, 124098}, {6100, 56373, 118909}, {6100, 53198, 121435}};
+const Place kHungKhanhSpots[9] = {{6200, 45656, 100710}, {6200, 43116, 100470}, {6200, 37784, 100376},
+                                  {6200, 39506, 93346},  {6200, 43429, 93267},  {6200, 49790, 93262},
+                                  {6200, 48843, 87608},  {6200, 43549, 87344},  {6200, 37421, 85421}};
 
 class Scripture : public threefactiontest::ThreeFactionFixture {
   protected:
@@ -47,7 +58,7 @@ class Scripture : public threefactiontest::ThreeFactionFixture {
     }
 };
 
-std::string Move(const automation::events::places::Place& p) {
+std::string Move(const Place& p) {
     return "move " + std::to_string(p.x) + "," + std::to_string(p.y) + "@" + std::to_string(p.map);
 }
 
@@ -56,7 +67,7 @@ std::string Move(const automation::events::places::Place& p) {
 TEST_P(Scripture, TheOwnCapitalsNineSpotsInOrderWithTheirDwell) {
     Begin(Region(6200, 47000, 85000));
     F().cb3phe = 2;
-    const auto& spots = kScriptureCircuits[2].spots;
+    const auto& spots = kHungKhanhSpots;
     const auto ticks = Run(200, [&] { Circuit(); });
 
     Lines moves;
@@ -113,7 +124,7 @@ TEST_P(Scripture, TheOwnCapitalsNineSpotsInOrderWithTheirDwell) {
 TEST_P(Scripture, ASetDwellTimeIsKept) {
     Globals().ThoiGianThuThapKinhThu = 3000;
     Globals().ThoiGianDiLaiKinhThu = 7000;
-    const auto& spot = kScriptureCircuits[2].spots[0];
+    const auto& spot = kHungKhanhSpots[0];
     Begin(Region(6200, spot.x, spot.y));
     F().cb3phe = 2;
     F().BuocThuThapKinhThu1 = 1;
@@ -133,7 +144,7 @@ struct BoxCase {
 };
 
 TEST_P(Scripture, TheSpotsBoxReaches300OnBothAxes) {
-    const auto& spot = kScriptureCircuits[2].spots[3];
+    const auto& spot = kHungKhanhSpots[3];
     const BoxCase cases[] = {
         {"300 on both axes is inside", 300, 300, 0, 5000, {}},
         {"-300 on both axes is inside", -300, -300, 0, 5000, {}},
@@ -194,7 +205,7 @@ TEST_P(Scripture, TheOwnCapitalsCircuitFirstTravelsThereAndNeedsCachbuffZero) {
          50000,
          87000,
          {"move 50387,87445@6000", "talk 6001"}},
-        {"the own capital: spot 1", 3, 0, 6100, 50000, 110000, {Move(kScriptureCircuits[1].spots[0])}},
+        {"the own capital: spot 1", 3, 0, 6100, 50000, 110000, {Move(kQuynhKetSpots[0])}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +225,7 @@ struct TalkCase {
 // At a spot of the capital it is in, the circuit talks to "Truyền Đạo" every 500 ms of its clock
 // with the talk's own 300: on multiples of 1500.
 TEST_P(Scripture, TheCircuitHereTalksToTheKeeperOnMultiplesOf1500) {
-    const auto& spot = kScriptureCircuits[1].spots[0];
+    const auto& spot = kQuynhKetSpots[0];
     const TalkCase cases[] = {{0, true},     {300, false}, {500, false},
                               {1000, false}, {1500, true}, {4500, true}};
     for (const auto& c : cases) {
@@ -228,6 +239,23 @@ TEST_P(Scripture, TheCircuitHereTalksToTheKeeperOnMultiplesOf1500) {
     Begin(Region(425, 55700, 103400));
     F().BuocThuThapKinhThu1 = 1;
     EXPECT_EQ(Once(0, [&] { CircuitHere(); }), Lines{}) << "off the capitals nothing";
+}
+
+// Far from every spot, the counter's spot of the capital it stands in is the travel's target.
+TEST_P(Scripture, EachCapitalsSpotsByTheCounter) {
+    const struct {
+        std::int32_t map;
+        const Place* spots;
+    } capitals[] = {{6000, kDaiLySpots}, {6100, kQuynhKetSpots}, {6200, kHungKhanhSpots}};
+    for (const auto& capital : capitals) {
+        for (std::uint8_t step = 1; step <= 9; ++step) {
+            SCOPED_TRACE(std::to_string(capital.map) + " spot " + std::to_string(step));
+            Begin(Region(capital.map, 30000, 30000));
+            F().BuocThuThapKinhThu1 = step;
+            EXPECT_EQ(Once(0, [&] { CircuitHere(); }), Lines{Move(capital.spots[step - 1])});
+            Next();
+        }
+    }
 }
 
 QUORLIN_FOR_BOTH_EDITIONS(Scripture);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tcvn3.h"
@@ -190,6 +191,33 @@ TEST_P(Battlefield, TheRewardAnswersTheDialogWithTheMedalTheBagHolds) {
     Pending(false);
     OpenDialog("reward");
     EXPECT_EQ(Reward(1000), Lines{});  // nothing pending
+}
+
+// The agreement goes first, and the request for the reward stands before the body's questions.
+TEST_P(Battlefield, TheRewardAgreesFirstAndAsksForItsRewardBeforeTheBody) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> options;
+        const char* body;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"the agreement, then the request",
+         {"Ta muốn nhận phần thưởng chiến trường"_vn, "Đồng ý"_vn},
+         "",
+         {"choose 2", "choose 1"}},
+        {"the request leaves the body unanswered",
+         {"Không dùng"_vn, "Ta muốn nhận phần thưởng chiến trường"_vn},
+         "Phần thưởng kinh nghiệm lần trước",
+         {"choose 2"}},
+    };
+    StartAt(200, 50000, 100000);  // far from the recruiters
+    Pending(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show(c.options, core::tcvn3::FromUtf8(c.body).value_or(""));
+        EXPECT_EQ(Reward(1000), c.sent);  // neither the walk's period nor the talk's
+    }
 }
 
 TEST_P(Battlefield, TheRewardSideAndItsIdleMaps) {
@@ -434,6 +462,35 @@ TEST_P(Battlefield, ByTheInstructorTheCampPatrolsAndReportsOrGathersHerbs) {
     EXPECT_EQ(F().timedichuyenht1, 0);
 }
 
+// Within 1800 of either instructor on both axes (on map 884) the patrol's clock moves on; a unit
+// beyond, or another map, and the call ends before the patrol. No period is due at 1100.
+TEST_P(Battlefield, ThePatrolAndTheReportActWithinTheInstructorsReachOnly) {
+    struct Case {
+        const char* name;
+        std::int32_t map, x, y;
+        std::int32_t after;
+    };
+    const Case cases[] = {
+        {"1800 east of the Tống instructor", 884, 61439, 103031, 1000},
+        {"1801 east of the Tống instructor", 884, 61440, 103031, 0},
+        {"1800 north of the Tống instructor", 884, 59639, 101231, 1000},
+        {"1801 north of the Tống instructor", 884, 59639, 101230, 0},
+        {"1800 west of the Liêu instructor", 884, 51139, 102643, 1000},
+        {"1801 west of the Liêu instructor", 884, 51138, 102643, 0},
+        {"by the Tống instructor's point on map 883", 883, 59639, 103031, 0},
+    };
+    StartAt(884, 59600, 103000);
+    F().chkbaodanh5 = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTo(c.map, c.x, c.y);
+        OwnPk(1000);  // PK class 2: Tống
+        F().timedichuyenht1 = 0;
+        EXPECT_EQ(Bot(1100, 1), Lines{});
+        EXPECT_EQ(F().timedichuyenht1, c.after);
+    }
+}
+
 TEST_P(Battlefield, TheProvisionsBattleFromTheSoldierToTheHandingIn) {
     StartAt(882, 47000, 106000);
     F().cbbaodanh = 2;  // Tống
@@ -474,12 +531,15 @@ TEST_P(Battlefield, WithAGuardNearTheHoeFightsInsteadOfPickingUp) {
     struct Case {
         std::int32_t timeAuto;
         Lines sent;
+        std::vector<double> fractions = {};  // the random step's four draws
     };
     const Case cases[] = {
         {3000, {"use Cuốc lương thảo"}},
         {5000, {"move 51300,111500@882"}},
         {15000, {"move 51300,111500@882", "use Cuốc lương thảo"}},
         {1000, {}},
+        // Ten cells: 0.5 draws 5 (4 of nine, 6 of eleven), 0.3 draws 3.
+        {5000, {"move 52580,113036@882"}, {0, 0, 0.5, 0.3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.timeAuto);
@@ -489,6 +549,8 @@ TEST_P(Battlefield, WithAGuardNearTheHoeFightsInsteadOfPickingUp) {
         client->Client().GiveItem("Cuốc lương thảo"_vn, 1);  // a use takes it
         client->Client().SetPosition(51300, 111500);         // where the last random step took it
         record->UpdateNhanVat();
+        random.fractions = c.fractions;
+        random.next = 0;
         EXPECT_EQ(Provisions(c.timeAuto), c.sent);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/automation/travel/travel_fixture.h"
@@ -234,6 +235,125 @@ TEST_P(CoachTravel, TheGuildStewardWithoutADialogGetsNoAnswer) {
     EXPECT_EQ(Log(), Lines{});
     Go(12, 1, 30000);
     EXPECT_EQ(Log(), (Lines{"30000 talk 2001"}));
+}
+
+// One call with a dialog of these options open, at a TimeAuto where no long move and no talk is
+// due: the option the step takes, or none.
+TEST_P(CoachTravel, EachStepTakesItsOwnOptionsInTheirOrder) {
+    struct Case {
+        const char* name;
+        std::int32_t kieuden;
+        std::uint8_t cb3phe;
+        std::int32_t map, x, y;
+        std::vector<std::string_view> options;
+        core::GameText body1;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"4: the faction reward before the battle",
+         4,
+         2,
+         425,
+         55700,
+         103400,
+         {"Đại chiến Thất Lạc nhai"_vn, "Nhận phần thưởng thế lực"_vn},
+         {},
+         {"choose 2"}},
+        {"4: the battle when no reward is offered",
+         4,
+         2,
+         425,
+         55700,
+         103400,
+         {"Rời khỏi"_vn, "Đại chiến Thất Lạc nhai"_vn},
+         {},
+         {"choose 2"}},
+        {"3: the journey before the envoy's errand",
+         3,
+         1,
+         425,
+         55700,
+         103400,
+         {"Ta cần xử lý"_vn, "Đến Đại Lý"_vn},
+         {},
+         {"choose 2"}},
+        {"12: without the steward's greeting, the hand-in",
+         12,
+         0,
+         200,
+         45000,
+         89700,
+         {"Nhiệm vụ hằng ngày"_vn, "Chắc chắn hoàn thành"_vn},
+         {},
+         {"choose 2"}},
+        {"12: with the greeting, the daily task",
+         12,
+         0,
+         200,
+         45000,
+         89700,
+         {"Chắc chắn hoàn thành"_vn, "Nhiệm vụ hằng ngày"_vn},
+         core::GameText("Có thể giúp gì được bạn?"_vn),
+         {"choose 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journey(c.map, c.x, c.y);
+        record->FunctionCls().cb3phe = c.cb3phe;
+        Show(c.options);
+        if (!c.body1.empty()) {
+            client->Client().State().dialog.body1 = c.body1;
+            client->Client().RefreshDialog();
+        }
+        EXPECT_EQ(Once(1000, [&] { Zk3phe().AutoDangKy3Phe1(index, W(), P(), c.kieuden); }), c.sent);
+    }
+}
+
+// Each period on its own tick and on ticks that only a divisor of it, or a multiple, would make due;
+// and the approach boxes of Thất Lạc Nhai at their edges. No dialog is open.
+TEST_P(CoachTravel, EachPeriodAndApproachBoxHoldsAtItsEdges) {
+    struct Case {
+        const char* name;
+        std::int32_t kieuden;
+        std::int32_t map, x, y;
+        std::int32_t timeAuto;
+        Lines sent;
+        std::uint8_t buoc = 0;
+    };
+    const Case cases[] = {
+        {"the coachman's talk at 1500", 1, 6000, 50000, 87000, 1500, {"talk 6001"}},
+        {"no talk at 300", 1, 6000, 50000, 87000, 300, {}},
+        {"no talk at 1200", 1, 6000, 50000, 87000, 1200, {}},
+        {"the long move at 5000", 1, 6000, 50000, 87000, 5000, {"move 50387,87445@6000"}},
+        {"no long move at 2500", 1, 6000, 50000, 87000, 2500, {}},
+        {"the master at 7500", 9, 6300, 44427, 104546, 7500, {"talk 6302"}},
+        {"no master at 1500", 9, 6300, 44427, 104546, 1500, {}},
+        {"the master's spot at 7000", 9, 6300, 44400, 104000, 7000, {"move 44427,104546@6300"}, 2},
+        {"no master's spot at 3500", 9, 6300, 44400, 104000, 3500, {}, 2},
+        {"the steward at 7500", 12, 200, 45000, 89700, 7500, {"talk 2001"}},
+        {"no steward at 1500", 12, 200, 45000, 89700, 1500, {}},
+        {"7: 300 from the crossing on both axes, the walk",
+         7,
+         6300,
+         45231,
+         91482,
+         1000,
+         {"walk 44999,91682"}},
+        {"7: 301 from it, the long move", 7, 6300, 45232, 91782, 0, {"move 44931,91782@6300"}},
+        {"1: 300 from the coachman's box on both axes, the walk",
+         1,
+         6300,
+         43024,
+         105773,
+         1000,
+         {"walk 44396,103976"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journey(c.map, c.x, c.y);
+        record->FunctionCls().BuocNV3phe1 = c.buoc;
+        EXPECT_EQ(Once(c.timeAuto, [&] { Zk3phe().AutoDangKy3Phe1(index, W(), P(), c.kieuden); }), c.sent);
+    }
 }
 
 QUORLIN_FOR_BOTH_EDITIONS(CoachTravel);
