@@ -127,6 +127,78 @@ TEST_P(Battlefield, TheRegistrationDrawsOnEveryCallAndTalksToTheLastRecruiterFou
     EXPECT_EQ(status[0], R"(say Chat("Gần","<bclr=yellow>ZK : <bclr=blue>Báo danh :Nhạn Môn Rực Lửa"))");
 }
 
+// With the recruiters' dialog open the battlefield is answered first, then the agreement, then any
+// wish; the first that is chosen ends the step. Far from the recruiters: no talk.
+TEST_P(Battlefield, TheRegistrationAnswersTheBattlefieldThenAgreesThenWishes) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> options;
+        Lines sent;
+    };
+    const Case cases[] = {
+        {"the battlefield first", {"Ta muốn vào"_vn, "Đồng ý"_vn, "Nhạn Môn Rực Lửa"_vn}, {"choose 3"}},
+        {"then the agreement", {"Ta muốn vào"_vn, "Đồng ý"_vn}, {"choose 2"}},
+        {"then a wish", {"Rời khỏi"_vn, "Ta muốn vào"_vn}, {"choose 2"}},
+        {"none of them", {"Rời khỏi"_vn}, {}},
+    };
+    StartAt(200, 50000, 100000);
+    F().chkbaodanh1 = 1;
+    F().cbchucnangchinh = 8;
+    F().cbbaodanh = 0;  // Nhạn Môn, Tống
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show(c.options);
+        EXPECT_EQ(Register(1000), c.sent);  // neither the walk's period nor the status line's
+    }
+}
+
+// The entry runs the provisions battle for the camp of cbbaodanh (1, 3, 5, 7 Liêu) while its switch
+// is 1, and the battlefield routine on the battlefield maps only, with the gate on 884 alone.
+TEST_P(Battlefield, TheEntryRunsTheBattleRoutinesByTheirSwitchesAndMaps) {
+    struct Case {
+        const char* name;
+        std::int32_t map, x, y;
+        std::uint8_t provisions, battlefield, cbbaodanh;
+        std::int32_t timeAuto;
+        const char* sent;     // "" for none
+        const char* notSent;  // "" for none
+    };
+    constexpr const char* kLieuOfficer = "move 54784,103936@882";
+    constexpr const char* kTongOfficer = "move 51456,111616@882";
+    constexpr const char* kGate = "cast 65556 at 49920,119296";
+    constexpr const char* kGathering = "move 50000,100000@881";
+    const Case cases[] = {
+        {"cbbaodanh 1: the Liêu officer", 882, 30000, 30000, 1, 0, 1, 1000, kLieuOfficer, kTongOfficer},
+        {"cbbaodanh 7: the Liêu officer", 882, 30000, 30000, 1, 0, 7, 1000, kLieuOfficer, kTongOfficer},
+        {"cbbaodanh 0: the Tống officer", 882, 30000, 30000, 1, 0, 0, 1000, kTongOfficer, kLieuOfficer},
+        {"the provisions switch at 0", 882, 30000, 30000, 0, 0, 1, 1000, "", kLieuOfficer},
+        {"884: the gate", 884, 49792, 120320, 0, 1, 0, 1000, kGate, ""},
+        {"883: no gate", 883, 49792, 120320, 0, 1, 0, 1000, "", kGate},
+        {"881: the gathering point", 881, 30000, 30000, 0, 1, 0, 4000, kGathering, ""},
+        {"the battlefield switch at 0", 881, 30000, 30000, 0, 0, 0, 4000, "", kGathering},
+        {"Biện Kinh: no battlefield routine", 200, 50000, 100000, 0, 1, 0, 4000, "", kGathering},
+    };
+    StartAt(200, 50000, 100000);
+    F().chkbaodanh1 = 0;  // no registration
+    F().toadoXga = 50000;
+    F().toadoYga = 100000;
+    F().mapga = 881;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveTo(c.map, c.x, c.y);
+        F().chkbaodanh4 = c.provisions;
+        F().chkbaodanh5 = c.battlefield;
+        F().cbbaodanh = c.cbbaodanh;
+        const auto sent = Entry(c.timeAuto);
+        if (*c.sent != 0) {
+            EXPECT_TRUE(Has(sent, c.sent)) << testing::PrintToString(sent);
+        }
+        if (*c.notSent != 0) {
+            EXPECT_FALSE(Has(sent, c.notSent)) << testing::PrintToString(sent);
+        }
+    }
+}
+
 TEST_P(Battlefield, TheEntryRegistersOrCollectsThePendingReward) {
     StartAt(200, 50000, 100000);
     F().chkbaodanh1 = 1;
@@ -538,6 +610,8 @@ TEST_P(Battlefield, WithAGuardNearTheHoeFightsInsteadOfPickingUp) {
         {5000, {"move 51300,111500@882"}},
         {15000, {"move 51300,111500@882", "use Cuốc lương thảo"}},
         {1000, {}},
+        {2500, {"move 51300,111500@882"}},
+        {1500, {}},
         // Ten cells: 0.5 draws 5 (4 of nine, 6 of eleven), 0.3 draws 3.
         {5000, {"move 52580,113036@882"}, {0, 0, 0.5, 0.3}},
     };
@@ -569,6 +643,7 @@ TEST_P(Battlefield, DeadOnTheProvisionsMapItGoesBackToTownOnEveryCall) {
 
 TEST_P(Battlefield, WithoutAHoeAnUnknownCampOnlyBuffsAndMeetsTheSoldier) {
     StartAt(882, 47000, 106000);
+    EXPECT_EQ(Provisions(2500, 3), Lines{});  // the soldier every 5000 ms
     EXPECT_EQ(Provisions(5000, 3), Lines{"talk 8821"});
     OpenDialog("soldier");
     EXPECT_EQ(Provisions(1000, 3), Lines{"choose 1"});
