@@ -467,6 +467,39 @@ TEST_P(FightModeTest, TheReturnToTheSpotAndTheRandomMove) {
     EXPECT_TRUE(sent[0].ends_with(" map 100")) << sent[0];
 }
 
+// The random step is drawn around the point and map the record holds (the client has moved on since
+// the last refresh), ten cells at most, and only while the character stands idle.
+TEST_P(FightModeTest, TheRandomMoveStepsFromTheRecordsPointWhileIdle) {
+    testrandom::ScriptedRandom random;
+    context->random = &random;
+    F().comboAutoPK = 2;
+    F().CheckDanhQuai3 = 1;
+    Refresh();
+    ASSERT_EQ(Record(0).NhanVatMapHT, 100);
+    Client(0).SetMap(200, 5000, 6000);
+    struct Case {
+        const char* what;
+        std::int32_t state;  // the record's NhanVatTrangThai
+        Lines sent;
+    };
+    // Draws of 1, 3, 8 and 6 cells: X + 256 × (8 − 1), Y + 512 × (6 − 3) from (1000, 1000). A range
+    // of 5 would draw 0, 2, 4 and 3.
+    const Case cases[] = {
+        {"idle", 0, {"travel 2792,2536 map 100"}},
+        {"busy", 1, {}},
+        {"fighting", 7, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        random.fractions = {0.1, 0.3, 0.8, 0.6};
+        random.next = 0;
+        Record(0).NhanVatTrangThai = c.state;
+        Tick(12000);
+        EXPECT_EQ(sent, c.sent);
+    }
+    context->random = nullptr;
+}
+
 // Through the composite: each mode does, in a fresh world, exactly what its routine called with the
 // mode's arguments does there; and the world is one where the routines of different modes differ.
 class CompositeModesTest : public partytest::PartyFixture {

@@ -14,8 +14,9 @@ class KeepNearTest : public partytest::PartyFixture {
     // at (px, py); more members follow.
     void Start(std::int32_t px = 1000,
                std::int32_t py = 1300,
-               sim::Scenario supporter = Player("Guard", 1000, 1000)) {
-        NewParty();
+               sim::Scenario supporter = Player("Guard", 1000, 1000),
+               sim::SimPartyWorldOptions options = {}) {
+        NewParty(options);
         Join(std::move(supporter));
         Join(Player("Lord", px, py));
     }
@@ -119,6 +120,39 @@ TEST_P(KeepNearTest, ModeTwoServesTheRoleThreeHolderInSight) {
     Wishes(1).numhotro1 = 60;
     Client(2).SetHP(100);
     EXPECT_EQ(Nmk(1000, 2), (std::vector<std::string>{"walk 3000,1000", CastOn(76, 6, 2)}));
+}
+
+// The guard sees 500 around it. The holder counts as in sight only when its own name is listed
+// there; otherwise its wishes hold nothing back and the guard keeps near the protected character.
+TEST_P(KeepNearTest, TheHolderIsInSightOnlyWhenItsNameIsListed) {
+    struct Case {
+        const char* what;
+        std::int32_t ly;  // the protected character's Y
+        std::int32_t sy;  // the holder's Y
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"holder out of sight, the protected in sight: near the protected", 1300, 1800, {"walk 1000,1300"}},
+        {"holder in sight, the protected out of sight: to the holder", 1800, 1200, {"walk 1000,1200"}},
+        {"holder out of sight, the guard already near the protected", 1050, 1800, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1000, c.ly, Player("Guard", 1000, 1000), {.viewRange = 500});
+        Join(Player("Smod", 1000, c.sy));
+        Ready(100);
+        Holder(2);
+        // The holder asks for a heal it needs and for Liên Hoa, which it lacks.
+        auto& h = Wishes(2);
+        h.chknhanhotro9 = h.chknhanhotro12 = 1;
+        h.numhotro1 = 60;
+        Client(2).SetHP(300);
+        const bool holderSeen = c.sy == 1200;
+        EXPECT_EQ(Nmk(1000, 2), holderSeen ? std::vector<std::string>{CastOn(76, 6, 2)} : c.sent);
+        Client(2).SetHP(1000);
+        ASSERT_TRUE(Client(2).SetStatic("DiaChiTrangThaiBuff2", 1));
+        EXPECT_EQ(Nmk(1000, 2), c.sent);
+    }
 }
 
 TEST_P(KeepNearTest, TheHolderIsRevivedOnlyWhileTheProtectedCharacterIsDead) {

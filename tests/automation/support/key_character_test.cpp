@@ -87,6 +87,53 @@ TEST_P(KeyCharacterTest, InSightItHandsOverToTheSchoolsProtection) {
               (std::vector<std::string>{CastOn(1095, 7, 0), CastOn(1095, 7, 1), "walk 1000,1300"}));
 }
 
+// A TLQ guard charges on its own buffs' call with 0 (a 1 would hold the charge back): on the key's
+// map the charge goes out first, before the protection or the walk; on another map never.
+TEST_P(KeyCharacterTest, TheOwnBuffsComeFirstOnTheKeysMapOnly) {
+    struct Case {
+        const char* what;
+        std::int32_t ky;      // the key character's Y; the guard sees 500 around it
+        std::int32_t keyMap;  // 100: the guard's map
+        std::uint8_t pvp;     // the guard's CheckDanhQuai6
+        std::int32_t timeAuto;
+        std::vector<std::string> after;  // after the charge, when the guard charges
+        bool charge;
+    };
+    const std::string lienHoa = "LIENHOA";
+    const Case cases[] = {
+        {"in sight: the protection after the charge", 1300, 100, 0, 2000, {"LIENHOA"}, true},
+        {"out of sight: the walk after the charge", 3000, 100, 1, 2000, {"walk 1000,3000"}, true},
+        {"out of sight: the travel after the charge", 3000, 100, 0, 5000, {"travel 1000,3000 map 100"}, true},
+        {"another map: the travel alone", 1300, 200, 0, 5000, {"travel 1000,1300 map 200"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewParty({.viewRange = 500});
+        auto guard = Player("Guard", 1000, 1000);
+        guard.character.route = combattest::RouteCode("TLQ");
+        guard.character.bodyType = static_cast<std::uint8_t>(guard.character.route & 0xFF);
+        Join(guard);
+        Join(Player("Boss", 1000, c.ky));
+        if (c.keyMap != 100) {
+            Client(1).SetMap(c.keyMap, 1000, c.ky);
+        }
+        world->Sync();
+        Refresh();
+        ASSERT_EQ(Record(0).NhanVatMonPhai, "TLQ");
+        Record(0).DieuKienThiTrien = 1;
+        Own().CheckDanhQuai6 = c.pvp;
+        Wishes(1).chknhanhotro12 = 1;
+        std::vector<std::string> expected;
+        if (c.charge) {
+            expected.push_back(CastOn(34, 10, 0));
+        }
+        for (const auto& line : c.after) {
+            expected.push_back(line == lienHoa ? CastOn(81, 4, 1) : line);
+        }
+        EXPECT_EQ(Nmk(c.timeAuto), expected);
+    }
+}
+
 TEST_P(KeyCharacterTest, ANameThatBeginsWithTheKeysNameCountsAsInSight) {
     Start(1000, 3000, {.viewRange = 500});
     Join(Player("Bossman", 1000, 1200));
@@ -215,15 +262,26 @@ TEST_P(PartyBuffTest, TheKindsAndTheirPeriods) {
         ASSERT_TRUE(Client(2).SetStatic(c.flag, 0));
         // Another kind's flag is missing too, but nobody asks for it.
         EXPECT_TRUE(Buff(0, c.kind == 3 ? 4 : 3).empty());
-        // A dead character is never buffed.
+        // A dead character is never buffed: the next row that asks is served instead.
         world->Die(2);
         EXPECT_TRUE(Buff(c.period * 4, c.kind).empty());
+        Wishes(3).*c.wish = 1;
+        EXPECT_EQ(Buff(c.period * 4, c.kind), std::vector<std::string>{CastOn(c.skill, c.level, 3)});
     }
     // Mana: below numhotro2, no death test; never for a maximum of 0.
     Start();
     Wishes(3).chknhanhotro10 = 1;
     Wishes(3).numhotro2 = 60;
     EXPECT_EQ(Buff(9000, 8), std::vector<std::string>{CastOn(79, 6, 3)});
+    // A dead row that asks for mana is the row served, so the row after it waits; the cast finds
+    // no living player of its name and sends nothing.
+    Start();
+    for (const std::size_t m : {2, 3}) {
+        Wishes(m).chknhanhotro10 = 1;
+        Wishes(m).numhotro2 = 60;
+    }
+    world->Die(2);
+    EXPECT_TRUE(Buff(9000, 8).empty());
     for (const std::uint8_t kind : {0, 9}) {
         EXPECT_TRUE(Buff(0, kind).empty());
     }
@@ -240,6 +298,9 @@ TEST_P(PartyBuffTest, TheDeadAreRevivedAndNotHealed) {
     EXPECT_EQ(Buff(3000, 2), std::vector<std::string>{CastOn(88, 7, 2)});
     EXPECT_EQ(CastLog(), std::vector<std::string>{"0 -> 2 skill 88.7 at 300 applied"});
     EXPECT_TRUE(Buff(4500, 2).empty());  // row 1 does not ask for it
+    // Row 1 is still dead and asks for a heal: it is passed over for the living row 3.
+    WantHeal(3, 300);
+    EXPECT_EQ(Buff(500, 1), std::vector<std::string>{CastOn(76, 6, 3)});
 }
 
 TEST_P(PartyBuffTest, TheSupportersOwnRowIsNeverServedThroughANamesake) {
