@@ -212,6 +212,9 @@ TEST_P(FarmSpotsTest, TheOwnSpotTheOuterMapPointAndTheOuterMapFarm) {
     };
     EXPECT_EQ(home(20000), Lines{Travel(2000, 3000, 150)});
     EXPECT_EQ(home(15000), Lines{});
+    for (const std::int32_t t : combattest::DivisorTicks(10000)) {
+        EXPECT_EQ(home(t), Lines{}) << t;
+    }
     for (settings::Long settings::Fun2ZK::*unset :
          {&settings::Fun2ZK::txttoadoX, &settings::Fun2ZK::txttoadoy}) {
         Start();

@@ -405,6 +405,23 @@ TEST_P(FightModeTest, TheFightBodyOfThePlainModes) {
     EXPECT_EQ(Tick(1000), Lines{"buffZK 0"});
 }
 
+// The plain modes' switches act when they are 1, not on any other value a settings file may hold.
+TEST_P(FightModeTest, TheFightBodysSwitchesActOnlyAtOne) {
+    Z().cbpkthu = "Wolf";
+    Z().txtmap = 100;
+    Z().txttoadoX = 1500;
+    Z().txttoadoy = 1600;
+    Record(0).DieuKienThiTrien = 1;
+    F().comboAutoPK = 3;
+    for (const std::uint8_t on : {2, 255}) {
+        SCOPED_TRACE(int(on));
+        Z().chkpknew2 = Z().chkpknew4 = on;
+        F().CheckDanhQuai2 = F().CheckDanhQuai3 = F().CheckDanhQuai5 = on;
+        EXPECT_EQ(Tick(60000), Lines{"buffZK 0"});  // due for the return and the random move
+        EXPECT_EQ(sent, Lines{});
+    }
+}
+
 TEST_P(FightModeTest, ALevelThatFormsNoSkillWordStrikesNothingButStillMoves) {
     Z().chkpknew2 = 1;
     F().CheckDanhQuai5 = 1;
@@ -439,6 +456,10 @@ TEST_P(FightModeTest, TheReturnToTheSpotAndTheRandomMove) {
     EXPECT_EQ(sent, Lines{"travel 1500,1600 map 100"});
     Tick(15000);
     EXPECT_EQ(sent, Lines{});
+    for (const std::int32_t t : combattest::DivisorTicks(10000)) {
+        Tick(t);
+        EXPECT_EQ(sent, Lines{}) << t;
+    }
     for (const auto zero : {&settings::Fun2ZK::txttoadoX, &settings::Fun2ZK::txttoadoy}) {
         const auto kept = Z().*zero;
         Z().*zero = 0;

@@ -37,6 +37,8 @@ TEST_P(KeyCharacterTest, OnAnotherMapItTravelsOnThePeriodUnlessTold) {
     EXPECT_TRUE(Nmk(16000).empty());
     Own().CheckDanhQuai1 = 1;  // stay on the own map
     EXPECT_TRUE(Nmk(15000).empty());
+    Own().CheckDanhQuai1 = 2;  // any value but 0 keeps it there
+    EXPECT_TRUE(Nmk(15000).empty());
     Own().CheckDanhQuai1 = 0;
     for (const std::int32_t t : combattest::DivisorTicks(5000)) {
         EXPECT_TRUE(Nmk(t).empty()) << t;  // due only on the 5000 ms period itself
@@ -54,6 +56,17 @@ TEST_P(KeyCharacterTest, OnTheMapOutOfSight) {
     Own().CheckDanhQuai6 = 0;
     EXPECT_EQ(Nmk(5000), std::vector<std::string>{"travel 1000,3000 map 100"});
     EXPECT_TRUE(Nmk(6000).empty());
+    // Anew: the travel is due only on its period itself, and "PVP" walks only at 1.
+    Start(1000, 3000, {.viewRange = 500});
+    Refresh();
+    Wishes(1).chknhanhotro12 = 1;
+    for (const std::uint8_t pvp : {0, 2}) {
+        Own().CheckDanhQuai6 = pvp;
+        for (const std::int32_t t : combattest::DivisorTicks(5000)) {
+            EXPECT_TRUE(Nmk(t).empty()) << int(pvp) << " at " << t;
+        }
+    }
+    EXPECT_EQ(Nmk(10000), std::vector<std::string>{"travel 1000,3000 map 100"});
 }
 
 TEST_P(KeyCharacterTest, InSightItHandsOverToTheSchoolsProtection) {
@@ -257,6 +270,9 @@ TEST_P(PartyBuffTest, TheKindsAndTheirPeriods) {
         Start();
         Wishes(2).*c.wish = 1;
         EXPECT_TRUE(Buff(c.period + 1000, c.kind).empty());
+        for (const std::int32_t t : combattest::DivisorTicks(c.period)) {
+            EXPECT_TRUE(Buff(t, c.kind).empty()) << t;
+        }
         EXPECT_EQ(Buff(c.period * 3, c.kind), std::vector<std::string>{CastOn(c.skill, c.level, 2)});
         EXPECT_TRUE(Buff(c.period * 4, c.kind).empty());  // the flag is up now
         ASSERT_TRUE(Client(2).SetStatic(c.flag, 0));
