@@ -86,6 +86,8 @@ TEST_P(CircleFollowTest, InSightWayOneWalksToTheMemberOnEveryCallOrStepsNearIt) 
     Client(1).SetPosition(4100, 1200);
     world->Sync();
     EXPECT_EQ(Follow(1235, 1), Lines{"walk 4100,1200"});
+    Own().CheckDanhQuai3 = 2;  // only 1 steps at random
+    EXPECT_EQ(Follow(1235, 1), Lines{"walk 4100,1200"});
     // Random Move: one step within 5 cells of the member, the generator reseeded first.
     Own().CheckDanhQuai3 = 1;
     random.fractions = {0, 0, 0.2, 0.4};  // one cell right, two cells down
@@ -117,6 +119,7 @@ TEST_P(CircleFollowTest, OutOfSightTheFollowerTravelsOnItsPeriodOrWalksWithPvp) 
         {"another map, on half the period", 200, 0, 2500, {}},
         {"another map, on a fifth of the period", 200, 0, 1000, {}},
         {"another map, PVP", 200, 1, 7000, {"walk 4000,1000"}},  // on the follower's own map
+        {"another map, PVP at 2", 200, 2, 7000, {}},             // only 1 walks
         {"out of view, PVP", 100, 1, 7001, {"walk 4000,1000"}},
     };
     for (const auto& c : cases) {
@@ -143,6 +146,16 @@ TEST_P(CircleFollowTest, NoTargetOrNoWayDoesNothing) {
         {"no target", 0, 1, {}},
         {"an index without a record", 9, 1, {}},
         {"no character in its client", 2, 1, [&] { Client(1).Disconnect(); }},
+        {"a client whose maximum HP reads 1", 2, 1,
+         [&] {
+             Fresh();
+             Join(Player("Tyv", 1000, 1000));
+             auto key = Player("Key", 4000, 1000);
+             key.character.hp = key.character.maxHp = 1;
+             Join(key);
+             Refresh();
+             Own().CheckDanhQuai6 = 1;
+         }},
         {"no name yet", 2, 2, [&] { Record(1).NampPlr.clear(); }},
         {"way 0", 2, 0, {}},
         {"way 3", 2, 3, {}},

@@ -256,9 +256,11 @@ TEST_P(FarmSpotsTest, TheOwnSpotTheOuterMapPointAndTheOuterMapFarm) {
     Z().txttoadoy = 1000;
     outer(1000);
     EXPECT_EQ(Journal(), fight);
-    F().cbdanquaingoaithanh = 1;
-    EXPECT_EQ(outer(5000), Lines{});
-    EXPECT_EQ(Journal(), Lines{});
+    for (const std::uint8_t other : {1, 2}) {  // any value but 0
+        F().cbdanquaingoaithanh = other;
+        EXPECT_EQ(outer(5000), Lines{});
+        EXPECT_EQ(Journal(), Lines{});
+    }
 }
 
 }  // namespace
