@@ -51,6 +51,8 @@ TEST_P(DungeonEntriesTest, CsServesEachListedCharacterInTurnItsOwnRowToo) {
     // cachbuff 0: its own care and the walk over the list, no support.
     EXPECT_EQ(Cs(3000, 0), Lines{});
     EXPECT_EQ(Journal(), ownCare);
+    EXPECT_EQ(Cs(3000, 2), Lines{});  // only 1 turns it on
+    EXPECT_EQ(Journal(), ownCare);
     // On the period each row gets it, from the top, the supporter through its own listing.
     Start();
     EXPECT_EQ(Cs(3000), (Lines{CastOn(357, 5, 0), CastOn(357, 5, 1), CastOn(357, 5, 2), CastOn(357, 5, 3)}));
@@ -100,6 +102,7 @@ TEST_P(DungeonEntriesTest, TheExtraBuffNeedsTheOptionAKeyCharacterInTheListAndIt
         {"due", 1, 2, 4000, true},
         {"off the period", 1, 2, 3000, false},
         {"not chosen", 0, 2, 4000, false},
+        {"an option of 2", 2, 2, 4000, false},
         {"no key character", 1, 0, 4000, false},
         {"the key beyond the list", 1, 5, 4000, false},
         {"the last row", 1, 4, 4000, true},

@@ -127,6 +127,8 @@ TEST_P(OwnBuffsTest, YeuCoGoesToTheNearestOfTheOwnSideWithinReachAfterTheKey) {
         {300, 1500, 1, 0, {"cast"}, true},
         {499, 3000, 1, 0, {"cast"}, true},
         {300, 1000, 1, 0, {}, false},  // in reach, off the period: not even a move
+        {300, 750, 1, 0, {}, false},   // the 1500 ms period's divisors
+        {300, 300, 1, 0, {}, false},
         {300, 1500, 0, 0, {}, false},  // may not cast
         {500, 1500, 1, 0, {}, false},  // exactly 500: out of reach, and off the travel period
         {500, 2000, 1, 0, {"travel"}, false},
@@ -134,6 +136,7 @@ TEST_P(OwnBuffsTest, YeuCoGoesToTheNearestOfTheOwnSideWithinReachAfterTheKey) {
         {500, 400, 1, 0, {}, false},
         {500, 1500, 1, 1, {"walk"}, false},  // PVP: a walk on every call
         {900, 2000, 1, 1, {"walk"}, false},
+        {900, 2000, 1, 2, {"travel"}, false},  // only 1 walks
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.distance << " t " << c.timeAuto << " may "
