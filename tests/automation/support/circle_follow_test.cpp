@@ -54,6 +54,9 @@ TEST_P(CircleFollowTest, CirclingTheOwnPointAndWhatDoesNothing) {
     EXPECT_EQ(LastV(0), Vabo(0));
     EXPECT_EQ(Circle(700, 0, 1), Lines{});
     EXPECT_EQ(Journal(), Lines{"buff 0"});
+    for (const std::int32_t t : combattest::DivisorTicks(500)) {
+        EXPECT_EQ(Circle(t, 0, 1), Lines{}) << t;
+    }
     struct Case {
         const char* name;
         std::int32_t doituongid;

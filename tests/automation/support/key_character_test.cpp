@@ -225,6 +225,9 @@ TEST_P(PartyBuffTest, OnlyTheFirstRowThatNeedsItIsServed) {
     WantHeal(1, 400);
     WantHeal(2, 300);
     EXPECT_TRUE(Buff(700, 1).empty());
+    for (const std::int32_t t : combattest::DivisorTicks(500)) {
+        EXPECT_TRUE(Buff(t, 1).empty()) << t;
+    }
 }
 
 TEST_P(PartyBuffTest, ARowOutOfSightIsPassedOver) {
