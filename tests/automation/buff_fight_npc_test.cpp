@@ -94,6 +94,18 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .flags = {"DiaChiCoBaoVe2"},
          .choice = 3,
          .sent = {"cast 359.5@500"}},
+        {.name = "CS choice 2 while it may not cast: only the dismount",
+         .route = "CS",
+         .mounted = 1,
+         .choice = 2,
+         .mayCast = false,
+         .sent = {"dismount"}},
+        {.name = "CS choice 3 while it may not cast: only the dismount",
+         .route = "CS",
+         .mounted = 1,
+         .choice = 3,
+         .mayCast = false,
+         .sent = {"dismount"}},
         {.name = "CS mounted, may not cast: only the dismount",
          .route = "CS",
          .state = 1,
@@ -136,6 +148,31 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .route = "TLQ",
          .counter = 10,
          .sent = {"cast 37.6@500"}},
+        {.name = "TLQ mounted: the dismount first",
+         .route = "TLQ",
+         .timeAuto = 5000,
+         .mounted = 1,
+         .counter = 5,
+         .chargeFlag = 1,
+         .sent = {"dismount", "cast 37.6@500"}},
+        {.name = "TLQ at 30 mana: no charge", .route = "TLQ", .mp = 30, .counter = 0, .sent = {}},
+        {.name = "TLQ at 31 mana: the charge",
+         .route = "TLQ",
+         .mp = 31,
+         .counter = 0,
+         .sent = {"cast 34.10@500"}},
+        {.name = "TLQ counter 3: the buff",
+         .route = "TLQ",
+         .timeAuto = 5000,
+         .counter = 3,
+         .chargeFlag = 1,
+         .sent = {"cast 37.6@500"}},
+        {.name = "TLQ counter 2: no buff",
+         .route = "TLQ",
+         .timeAuto = 5000,
+         .counter = 2,
+         .chargeFlag = 1,
+         .sent = {}},
         {.name = "TLQ with its buff up",
          .route = "TLQ",
          .flags = {"DiaChiTrangThaiBuff1"},
@@ -169,6 +206,17 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .flags = {"DiaChiTrangThaiBuff11"},
          .sent = {"point 1174.7@1000,1000"}},
         {.name = "TYV with its flag clear: nothing", .route = "TYV", .sent = {}},
+        {.name = "TYV busy: the cast all the same",
+         .route = "TYV",
+         .state = 2,
+         .flags = {"DiaChiTrangThaiBuff11"},
+         .sent = {"point 1174.7@1000,1000"}},
+        {.name = "TYV mounted at 13 mana: the dismount comes before the mana test",
+         .route = "TYV",
+         .mp = 13,
+         .mounted = 1,
+         .flags = {"DiaChiTrangThaiBuff11"},
+         .sent = {"dismount"}},
         {.name = "TYV may not cast: nothing",
          .route = "TYV",
          .flags = {"DiaChiTrangThaiBuff11"},
@@ -179,6 +227,11 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .mp = 13,
          .flags = {"DiaChiTrangThaiBuff11"},
          .sent = {}},
+        {.name = "NMK mounted and busy: the dismount",
+         .route = "NMK",
+         .state = 2,
+         .mounted = 1,
+         .sent = {"dismount"}},
         {.name = "NMK: the four buffs",
          .route = "NMK",
          .sent = {"cast 83.9@500", "cast 81.4@500", "cast 85.5@500", "cast 87.6@500"}},
@@ -214,6 +267,11 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .numhotro1 = 50,
          .numhotro2 = 20,
          .sent = {"point 79.6@1000,1000"}},
+        {.name = "TLD mounted: the dismount, then the buff",
+         .route = "TLD",
+         .timeAuto = 40000,
+         .mounted = 1,
+         .sent = {"dismount", "cast 26.10@500"}},
         {.name = "TLT at 100 mana: no dismount", .route = "TLT", .mp = 100, .mounted = 1, .sent = {}},
         {.name = "TLT: the dismount after its test",
          .route = "TLT",
@@ -229,7 +287,11 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .route = "VDK",
          .mounted = 1,
          .sent = {"dismount", "cast 132.9@500"}},
-        {.name = "VDK with its buff up", .route = "VDK", .flags = {"DiaChiTrangThaiBuff10"}, .sent = {}},
+        {.name = "VDK with its buff up, mounted: no dismount",
+         .route = "VDK",
+         .mounted = 1,
+         .flags = {"DiaChiTrangThaiBuff10"},
+         .sent = {}},
         {.name = "VDB dismounts even when its mana test fails",
          .route = "VDB",
          .mp = 30,
@@ -239,6 +301,7 @@ TEST_P(BuffZKTest, RoutesWithTheirFlagGatesAndDismounts) {
          .route = "VDB",
          .mp = 31,
          .sent = {"cast 149.5@500"}},
+        {.name = "DM at 100 mana, mounted: no dismount", .route = "DM", .mp = 100, .mounted = 1, .sent = {}},
         {.name = "DM: its flag has no address and reads clear",
          .route = "DM",
          .mp = 101,
@@ -524,6 +587,17 @@ TEST_P(BuffZKTest, WithoutAnOwnMatchTheBuffGoesToIdZero) {
     EXPECT_EQ(Sent(client), std::vector<std::string>{"cast 118.8@0"});
 }
 
+TEST_P(BuffZKTest, NothingBeforeTheStateIsRead) {
+    auto s = Own("CBB", 500);  // a route that casts on its period without any other test
+    auto& client = Fresh(s);
+    const auto record = list->Item(1);
+    record->NhanVatToadoX = 0;
+    record->FunctionCls().TimeAuto = 5000;
+    Forget(client);
+    PKFight().buffZK(1, client.Window(), record->hpro, 0);
+    EXPECT_TRUE(Sent(client).empty());
+}
+
 TEST_P(BuffZKTest, ACharacterWithoutANameGetsNoBuff) {
     auto s = Own("CBB", 500);
     Add(s, {{12, "Guard", 600, 1010, 6}});
@@ -569,6 +643,7 @@ TEST_P(BuffZKTest, DgcPutsItsArrowsBack) {
         arrows.second = inPlace ? 5 : 2;
         arrows.first = 0;
         arrows.name = Vn("Tên"_vn);
+        arrows.count = 50;  // a stack that lasts: each use takes one
         s.items.push_back(arrows);
         auto& client = Fresh(s);
         const auto record = list->Item(1);
@@ -577,9 +652,12 @@ TEST_P(BuffZKTest, DgcPutsItsArrowsBack) {
         PKFight().buffZK(1, client.Window(), record->hpro, 0);
         const auto sent = Sent(client);
         EXPECT_EQ(sent, inPlace ? std::vector<std::string>{} : std::vector<std::string>{"code 11"});
-        record->FunctionCls().TimeAuto = 6000;
-        PKFight().buffZK(1, client.Window(), record->hpro, 0);
-        EXPECT_TRUE(Sent(client).empty());
+        for (const std::int32_t t : {6000, 2500, 1000}) {  // off the period, also on its half and fifth
+            SCOPED_TRACE(t);
+            record->FunctionCls().TimeAuto = t;
+            PKFight().buffZK(1, client.Window(), record->hpro, 0);
+            EXPECT_TRUE(Sent(client).empty());
+        }
     }
 }
 
@@ -600,6 +678,7 @@ TEST_P(FightNPCZKTest, ModesAndTheirResults) {
         std::int16_t modeAfter = -100;  // -100: the mode is left as it was
         std::string name_ = "Hero";
         std::int32_t recordX = 1000;  // the record's position; the own object stands at 1000
+        std::int32_t recordY = 1000;
     };
     const std::vector<Thing> wolf = {{12, "Wolf", 77, 1100}};
     const Case cases[] = {
@@ -687,6 +766,46 @@ TEST_P(FightNPCZKTest, ModesAndTheirResults) {
          -1,
          -100,
          "Lord*Hero"},
+        {"mode 1 skips the dead and the nameless",
+         {{12, "Dead", 11, 1010, 0, 5}, {20, "", 33, 1020}, {16, "Wolf", 22, 1050}},
+         1,
+         "",
+         100,
+         1000,
+         0,
+         {"cast 1.1@22"}},
+        {"mode 6 skips the dead and the nameless",
+         {{12, "Dead", 11, 1010, 0, 5}, {20, "", 33, 1020}, {16, "Wolf", 22, 1050}},
+         6,
+         "",
+         100,
+         1000,
+         0,
+         {"click 22", "cast 1.1@22"}},
+        {"mode 2 skips the dead",
+         {{4, "Dead", 11, 1010, 0, 5}, {12, "Guard", 22, 1050, 6}},
+         2,
+         "",
+         100,
+         1000,
+         0,
+         {"cast 1.1@22"}},
+        {"mode 4 takes only the named dead of class 0",
+         {{12, "Guard", 11, 1010, 6, 5}, {20, "", 33, 1020, 0, 5}, {16, "Bear", 22, 1050, 0, 5}},
+         4,
+         "",
+         999,
+         1000,
+         0,
+         {"cast 1.1@22"}},
+        {"mode 5 skips the dead and the nameless",
+         {{12, "Gone", 11, 1010, 5, 5, 0}, {20, "", 33, 1020, 5, 0, 0}, {16, "Other", 22, 1050, 5, 0, 0}},
+         5,
+         "",
+         100,
+         1000,
+         0,
+         {"cast 1.1@22"}},
         {"mode 4 within: a click every 7000 and the strike whatever the state",
          {{12, "Wolf", 77, 1900, 0, 5}},
          4,
@@ -743,6 +862,23 @@ TEST_P(FightNPCZKTest, ModesAndTheirResults) {
          .sent = {"click 77"},
          .hit = 0,
          .recordX = 1250},
+        {.name = "mode 6 measures y from the own object, not from the record",
+         .things = wolf,
+         .mode = 6,
+         .timeAuto = 500,
+         .sent = {"click 77", "cast 1.1@77"},
+         .recordY = 1250},
+        {.name = "mode 0 measures y from the record, not from the own object",
+         .things = wolf,
+         .mode = 0,
+         .sent = {"click 77"},
+         .hit = 0,
+         .recordY = 1250},
+        {.name = "mode 6 with limit 999: the strike at once, at any distance",
+         .things = {{12, "Wolf", 77, 6000}},
+         .mode = 6,
+         .limit = 999,
+         .sent = {"cast 1.1@77"}},
         {.name = "mode 6 beyond: the click only",
          .things = {{12, "Wolf", 77, 1200}},
          .mode = 6,
@@ -798,6 +934,7 @@ TEST_P(FightNPCZKTest, ModesAndTheirResults) {
         const auto record = list->Item(1);
         ASSERT_EQ(record->NhanVatPK, 0);
         record->NhanVatToadoX = c.recordX;
+        record->NhanVatToaDoY = c.recordY;
         record->FunctionCls().TimeAuto = c.timeAuto;
         Forget(client);
         std::int16_t mode = c.mode;
@@ -930,6 +1067,7 @@ TEST_P(FightNPCZKTest, HdCorpseSkill) {
         std::uint8_t state = 0;
         std::uint8_t mounted = 0;
         bool classAbove = false;  // the class field's Long is 269: its low byte is 13, no corpse
+        std::uint8_t corpseState = 0;
         std::int32_t timeAuto = 1000;
         std::vector<std::string> sent;
     };
@@ -937,6 +1075,12 @@ TEST_P(FightNPCZKTest, HdCorpseSkill) {
         {.name = "a corpse within 550", .sent = {"cast 376.1@77"}},
         {.name = "mounted: the dismount first", .mounted = 1, .sent = {"dismount", "cast 376.1@77"}},
         {.name = "50 mana: nothing", .mp = 50, .clientMp = 51, .sent = {}},
+        {.name = "mounted at 50 mana: the dismount all the same",
+         .mp = 50,
+         .clientMp = 51,
+         .mounted = 1,
+         .sent = {"dismount"}},
+        {.name = "a corpse of any state", .corpseState = 5, .sent = {"cast 376.1@77"}},
         {.name = "at 550: nothing", .d = 550, .sent = {}},
         {.name = "may not cast: nothing", .state = 1, .sent = {}},
         {.name = "off the 1000 period: nothing", .timeAuto = 1500, .sent = {}},
@@ -949,7 +1093,7 @@ TEST_P(FightNPCZKTest, HdCorpseSkill) {
         auto s = Own(c.route, c.clientMp);
         s.character.state = c.state;
         s.character.mounted = c.mounted;
-        Add(s, {{12, "Corpse", 77, 1000 + c.d, 13}, {16, "Wolf", 88, 1010}});
+        Add(s, {{12, "Corpse", 77, 1000 + c.d, 13, c.corpseState}, {16, "Wolf", 88, 1010}});
         auto& client = Fresh(s);
         if (c.classAbove) {
             client.Client().Put8(client.Client().Addresses().objects.at(12) + table.OffLoaiDoiTuong + 1, 1);

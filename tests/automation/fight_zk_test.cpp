@@ -388,6 +388,14 @@ TEST_P(FightZKTest, RouteLogic) {
          .d = 89,
          .timeAuto = 500,
          .sent = {"cast 2.1@77"}},
+        {.name = "TLQ record mana 29 while it may not cast: no weak cast",
+         .route = "TLQ",
+         .mp = 29,
+         .clientMp = 500,
+         .d = 89,
+         .timeAuto = 500,
+         .state = 1,
+         .sent = {}},
         {.name = "TLQ record mana 29, D 90: the approach",
          .route = "TLQ",
          .mp = 29,
@@ -410,6 +418,11 @@ TEST_P(FightZKTest, RouteLogic) {
          .mounted = 1,
          .fightByte = 10,
          .sent = {"dismount", "dismount", "cast 36.7@77"}},
+        {.name = "TLQ another argument, charged, while it may not cast: no strike",
+         .route = "TLQ",
+         .state = 1,
+         .fightByte = 10,
+         .sent = {}},
         {.name = "TLQ another argument, uncharged: the point charge even while it may not cast",
          .route = "TLQ",
          .state = 1,
@@ -642,10 +655,15 @@ TEST_P(FightZKTest, TlqRotationAcrossCallsKeepsItsOwnFlag) {
         {5, 2000, {strike}, 1, 2},   // the flag holds below 10; on to the burst
         {5, 2500, {}, 1, 2},         // the burst waits for its period
         {5, 3000, {burst}, 1, 2},
+        {5, 4000, {burst}, 1, 2},  // a fifth and a half of 10000: the burst stays
+        {5, 5000, {burst}, 1, 2},
         {5, 10000, {burst}, 1, 1},  // back to the strike every 10000
         {5, 10100, {strike}, 1, 1},
+        {5, 10200, {strike}, 1, 1},  // a fifth and a half of 1000: not yet on to the burst
+        {5, 10500, {strike}, 1, 1},
         {1, 11000, {strike}, 1, 2},
-        {1, 11500, {}, 1, 1},  // a counter below 2 ends the burst at once
+        {2, 11500, {}, 1, 2},  // a counter of 2 keeps the burst
+        {1, 11600, {}, 1, 1},  // one below 2 ends it at once
         {0, 12100, {charge}, 0, 1},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
@@ -671,6 +689,10 @@ TEST_P(FightZKTest, XulyFightZKMeasuresTheGivenPoint) {
     EXPECT_EQ(Sent(client), std::vector<std::string>{"travel 2000,1000 map 100"});
     PKFight().XulyFightZK(1, client.Window(), record->hpro, static_cast<std::int32_t>(wolf), 1100, 1000, 0);
     EXPECT_EQ(Sent(client), std::vector<std::string>{"cast 46.7@77"});
+    // From the record's point, whose two coordinates differ: 100 away, so the cast.
+    record->NhanVatToaDoY = 1900;
+    PKFight().XulyFightZK(1, client.Window(), record->hpro, static_cast<std::int32_t>(wolf), 1100, 1900, 0);
+    EXPECT_EQ(Sent(client), std::vector<std::string>{"cast 46.7@77"});
 }
 
 TEST_P(FightZKTest, AutoFightZKReachesTheRouteLogicOnTheLiveRoster) {
@@ -687,6 +709,13 @@ TEST_P(FightZKTest, AutoFightZKReachesTheRouteLogicOnTheLiveRoster) {
     ASSERT_FALSE(client.Client().Log().empty());
     EXPECT_EQ(client.Client().Log().back().value,
               static_cast<std::int64_t>(gameaccess::MaHook::CallSkillDoiTuong));
+
+    // With route argument 1: route NMK's first row, not its row for the other arguments.
+    auto& nmk = Fresh(Hero("NMK", 500, {{8, "Wolf", 77, 1100}}));
+    desk.AdvanceTime(std::chrono::milliseconds(1000));
+    Forget(nmk);
+    PKFight().AutoFightZK(1, nmk.Window(), list->Item(1)->hpro, 1);
+    EXPECT_EQ(Sent(nmk), std::vector<std::string>{"cast 76.6@77"});
 }
 
 TEST_P(FightZKTest, UserSkillTableRows) {

@@ -193,6 +193,11 @@ TEST_P(PotionTest, EveryStampIsRewrittenOnTheMinuteAndNothingWhenSwitchedOff) {
     EXPECT_EQ(f.intusehp7, 0);
     EXPECT_EQ(Call(119000), std::vector<std::int32_t>{});
     EXPECT_EQ(Stamps(), (std::vector<std::string>{"", "", "01:02:03", "", "", ""}));  // all slots off
+    for (const std::int32_t t : {30000, 20000, 12000}) {  // a half, a third and a fifth of the minute
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Call(t), std::vector<std::int32_t>{});
+        EXPECT_EQ(Stamps(), (std::vector<std::string>{"", "", "01:02:03", "", "", ""}));
+    }
     EXPECT_EQ(Call(120000), std::vector<std::int32_t>{});
     EXPECT_EQ(Stamps(), std::vector<std::string>(6, "21:03:05"));
 }

@@ -136,11 +136,14 @@ TEST_P(BossBagTest, NothingIsReadWithEverySwitchOff) {
 
 TEST_P(BossBagTest, GroundItemsAndNamedObjects) {
     auto s = With({});
+    s.ground = {{3, 33, "Rock"}, {7, 77, "Stick"}};
     Start(s);
     Z().chknhatdo4 = 1;
+    writer.ClearWrites();
     Call(1000);  // nothing named around: the script only
     EXPECT_EQ(Hook(*client).Scripts(), std::vector<core::GameText>{"PickNearest()"});
     EXPECT_EQ(Codes(Commands(*client)), std::vector<MaHook>{MaHook::CallChayScript});
+    EXPECT_TRUE(writer.Writes().empty());  // the ground items are listed, no pick-up target is written
 
     // Each name on its own, so a mistyped name finds nothing. The three names go out on ticks of
     // their period 100, the two table names also need the 500 check (TimeAuto a multiple of 500).
@@ -249,20 +252,28 @@ TEST_P(BossBagTest, ChestsOnTheirPeriods) {
     EXPECT_EQ(Hook(*client).TalkedTo(), (std::vector<std::int32_t>{91, 91, 91}));
     Call(10000);
     EXPECT_EQ(Hook(*client).TalkedTo(), (std::vector<std::int32_t>{91, 91, 91, 91, 92}));
+
+    // The spirit chest only once found by its start: a name that merely holds it is not clicked.
+    Start(With({{16, "Hộp Thiên Âm Tinh Lực Rương"_vn.data(), 6, 93}}));
+    Hook(*client).SetNpcDialog(93, {});
+    Z().chknhatdo1 = 1;
+    Call(10000);
+    EXPECT_TRUE(Hook(*client).TalkedTo().empty());
 }
 
 TEST_P(BossBagTest, BagsAroundInGroupC) {
     for (const auto which : {&settings::Fun2ZK::chknhatdo3, &settings::Fun2ZK::chknhatdo10}) {
         Start(With({{8, "Võ Lâm Minh Thánh Vật"_vn.data(), 6, 81},
                     {16, "Túi Bang"_vn.data(), 6, 82},
-                    {24, "Kho"_vn.data(), 0, 83}}));  // class 0: no bag
+                    {24, "Kho"_vn.data(), 0, 83},         // class 0: no bag
+                    {32, "Quà Tết"_vn.data(), 6, 84}}));  // a gift without "Túi": a bag all the same
         Z().*which = 1;
         // The bags on every call, the relic every 100 ms of TimeAuto (not at 1050 nor 1020).
         Call(1050);
         Call(1020);
-        EXPECT_EQ(Hook(*client).PickedUp(), (std::vector<std::int32_t>{82}));
+        EXPECT_EQ(Hook(*client).PickedUp(), (std::vector<std::int32_t>{82, 84}));
         Call(1100);
-        EXPECT_EQ(Hook(*client).PickedUp(), (std::vector<std::int32_t>{82, 81}));
+        EXPECT_EQ(Hook(*client).PickedUp(), (std::vector<std::int32_t>{82, 84, 81}));
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tcvn3.h"
-#include "tests/automation/combat_fixture.h"
+#include "tests/automation/fight_helpers.h"
 
 using namespace std::chrono_literals;
 using namespace core::literals;
@@ -122,6 +122,14 @@ TEST_P(NearestMonsterTest, ModesAndTheDistanceRules) {
          "",
          "",
          "Ho ;",
+         {11}},
+        {"the scan ends at slot 128 (k 1024)",
+         {{1032, "B", 22, 0, 1010, 1000}, {1024, "A", 11, 0, 1100, 1000}},
+         0,
+         1,
+         "",
+         "",
+         "",
          {11}},
         {"a kind above a byte ends the search",
          {{8, "A", 11, 0, 1010, 1000}, {16, "B", 22, 300, 1100, 1000}},
@@ -262,6 +270,52 @@ TEST_P(ListedTargetTest, NearestNpcAndNamedObjects) {
     }
 }
 
+class ListedTargetScanTest : public combattest::FightFixture {};
+QUORLIN_FOR_BOTH_EDITIONS(ListedTargetScanTest);
+
+// The scans' two ends: a kind that does not fit a byte ends the scan, and each reaches slot 256
+// (k = 2048).
+TEST_P(ListedTargetScanTest, EndsAtAKindBeyondAByteAndReachesTheLastSlot) {
+    enum class Call { FightNPC, ClickNPCNear, TheoSau };  // AutoFightNPC for monsters named "Soi"
+    struct Case {
+        const char* name;
+        std::vector<Obj> objects;
+        Call call;
+        std::vector<std::int32_t> written;  // as the target, or the follow target for TheoSau
+    };
+    const Case cases[] = {
+        {"a monster's kind of 300 ends the scan before the next monster",
+         {{8, "Soi xam", 11, 300, 1010, 1000}, {16, "Soi den", 22, 0, 1010, 1000}},
+         Call::FightNPC,
+         {}},
+        {"an NPC's kind of 261 ends the scan before the next NPC",
+         {{8, "Thuoc bac", 11, 261, 1010, 1000}, {16, "Tiem thuoc", 22, 5, 1010, 1000}},
+         Call::ClickNPCNear,
+         {}},
+        {"a monster in the last slot", {{2048, "Soi xam", 33, 0, 1010, 1000}}, Call::FightNPC, {33}},
+        {"an NPC in the last slot", {{2048, "Tiem thuoc", 44, 5, 1010, 1000}}, Call::ClickNPCNear, {44}},
+        {"a character to follow in the last slot", {{2048, "Lead", 55, 0, 1010, 1000}}, Call::TheoSau, {55}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& client = Fresh(WithObjects(c.objects, GetParam()));
+        const auto hpro = list->Item(1)->hpro;
+        writer.ClearWrites();
+        const auto w = client.Window();
+        const std::uint8_t result = c.call == Call::FightNPC ? DotPhao().AutoFightNPC(1, w, hpro, "Soi", 1, 1)
+                                    : c.call == Call::ClickNPCNear
+                                        ? DotPhao().AutoClickNPCNear(1, w, hpro, 1)
+                                        : PKFight().AutoTheoSau(1, w, hpro, "Lead");
+        EXPECT_EQ(result, c.written.empty() ? 0 : 1);
+        std::vector<std::int32_t> written;
+        for (const auto v :
+             WritesAt(c.call == Call::TheoSau ? table.DiaChiMucTieuTheoSau : table.DiaChiMucTieu)) {
+            written.push_back(static_cast<std::int32_t>(v));
+        }
+        EXPECT_EQ(written, c.written);
+    }
+}
+
 TEST_P(ListedTargetTest, TheTickUsesTheSelectedListEntry) {
     auto& client =
         Attach(WithObjects({{8, "Soi", 11, 0, 1010, 1000}, {16, "Tho ren", 22, 5, 1010, 1000}}, GetParam()));
@@ -302,15 +356,25 @@ TEST_P(FollowTest, FollowByNameAndTheKeyCharacter) {
     d.RunTheoSau(2, w, hpro, 0);
     EXPECT_EQ(WritesAt(table.DiaChiMucTieuTheoSau).size(), 2u);
 
-    // Ticked: follow the key character (row 1) and cancel any walk.
-    window.followKey = 1;
+    // Ticked (1, or 2 for the grey tick): follow the key character (row 1) and cancel any walk.
     globals.BangCauHinh.Set(20, 4, 1);
+    for (const int tick : {1, 2}) {
+        SCOPED_TRACE(tick);
+        window.followKey = tick;
+        writer.ClearWrites();
+        d.RunTheoSau(2, w, hpro, 1);
+        EXPECT_EQ(WritesAt(table.DiaChiMucTieuTheoSau), std::vector<std::uint32_t>{77});
+        EXPECT_EQ(WritesAt(table.DiaChiCoClickDiChuyen), std::vector<std::uint32_t>{0});
+        EXPECT_EQ(WritesAt(table.DiaChiClickX), std::vector<std::uint32_t>{0});
+        EXPECT_EQ(WritesAt(table.DiaChiClickY), std::vector<std::uint32_t>{0});
+    }
+    // A key character whose name is not known yet is followed by nobody (an empty name would
+    // follow the first object with a name).
+    list->Item(1)->NampPlr.clear();
     writer.ClearWrites();
     d.RunTheoSau(2, w, hpro, 1);
-    EXPECT_EQ(WritesAt(table.DiaChiMucTieuTheoSau), std::vector<std::uint32_t>{77});
-    EXPECT_EQ(WritesAt(table.DiaChiCoClickDiChuyen), std::vector<std::uint32_t>{0});
-    EXPECT_EQ(WritesAt(table.DiaChiClickX), std::vector<std::uint32_t>{0});
-    EXPECT_EQ(WritesAt(table.DiaChiClickY), std::vector<std::uint32_t>{0});
+    EXPECT_TRUE(writer.Writes().empty());
+    list->Item(1)->NampPlr = "Lead";
     // The key character follows nobody; no key character: nothing.
     writer.ClearWrites();
     d.RunTheoSau(1, leader.Window(), list->Item(1)->hpro, 1);
@@ -341,6 +405,13 @@ TEST_P(FollowTest, WalksTowardAKeyCharacterOutOfSight) {
     EXPECT_EQ(WritesAt(table.DiaChiClickX), std::vector<std::uint32_t>{990});
     EXPECT_EQ(WritesAt(table.DiaChiClickY), std::vector<std::uint32_t>{400});
     EXPECT_TRUE(WritesAt(table.DiaChiMucTieuTheoSau).empty());
+    // Straight below (within two units of its x): the step goes down, toward the leader's y.
+    list->Item(1)->NhanVatToadoX = 1002;
+    list->Item(1)->NhanVatToaDoY = 1600;
+    writer.ClearWrites();
+    DotPhao().RunTheoSau(2, member.Window(), hpro, 1);
+    EXPECT_EQ(WritesAt(table.DiaChiClickX), std::vector<std::uint32_t>{500});
+    EXPECT_EQ(WritesAt(table.DiaChiClickY), std::vector<std::uint32_t>{800});
     // On another map than the own record's, though the own client stands on it: nothing.
     list->Item(1)->NhanVatMapHT = 100;
     writer.ClearWrites();
