@@ -662,10 +662,11 @@ void ListView::UserClick() {
 }
 
 void ListView::UserSelectRow(int row) {
-    if (!ValidRow(row)) {
+    if (row != 0 && !ValidRow(row)) {
         return;
     }
-    MoveSelection(row);
+    // The click itself tells the move: whoever follows the selected row hears it once.
+    m_selected = row;
     Raise(Event::Click);
 }
 

@@ -6,8 +6,9 @@
 // list box, option button, tab control: Click; text box, scroll bar, slider: Change), and only when
 // the value really changes. List-view selection and row checks set from code raise nothing. The
 // User* members are the user's side (test driver, native realiser): they change the value without
-// echoing it to the native control and raise the event. A list view's selection moved by the
-// user raises SelectionChange however it moved.
+// echoing it to the native control and raise the event. One user action on a list view raises one
+// event: a click Click (the selection already moved to the clicked row), a move by the keys
+// SelectionChange.
 #pragma once
 
 #include <cstdint>
@@ -282,7 +283,7 @@ class ListView final : public Control {
     bool SetSelectedItem(int row);  // 0 clears; raises nothing
 
     void UserClick() override;                 // Click on the list (the selection stays)
-    void UserSelectRow(int row);               // a click on a row: SelectionChange if it moved, Click
+    void UserSelectRow(int row);               // a click that leaves `row` selected (0: none): Click
     void UserCheckRow(int row, bool checked);  // ItemCheck
     void UserSelectionChanged(int row);        // moved by keys: SelectionChange if it moved, no Click
 

@@ -176,9 +176,8 @@ void Dravik::Form_Load() {
         m_form.Get<forms::ListBox>("ListDSchonloc2").Clear();
         const auto common = settings::LoadDanhSachQuai(*p.files, m_ctx.globals, unused, "", 1);
         FillListBox("ListDSchonloc2", m_ctx.globals.DanhSachQuaiChung);
-        // A list longer than the load reads says how much of it was kept.
-        TellUnread("Dang Nhap", logins);
-        TellUnread("quai chung", common);
+        // A list longer than the load reads says how much of it was kept, both lists in one notice.
+        TellUnread({{"Dang Nhap", logins}, {"quai chung", common}});
     }
     // 15. The caption the system shows.
     m_form.SetCaption(kWindowCaption);

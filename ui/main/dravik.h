@@ -155,8 +155,16 @@ class Dravik final : public roster::MainWindowServices {
     // Loads and stores accounts and lists, each followed by its balloon.
     void LoadAccount(std::string_view name);
     // Says how much of a list file a load kept when the file was longer than the load reads; false,
-    // saying nothing, otherwise.
-    bool TellUnread(std::string_view list, const std::optional<settings::DanhSachLoad>& load);
+    // saying nothing, otherwise. Several lists loaded at once are told in one balloon, each named
+    // with its counts, so that no notice replaces another before it is read.
+    struct ListLoad {
+        std::string_view list;
+        const std::optional<settings::DanhSachLoad>& load;
+    };
+    bool TellUnread(std::initializer_list<ListLoad> loads);
+    bool TellUnread(std::string_view list, const std::optional<settings::DanhSachLoad>& load) {
+        return TellUnread({ListLoad{list, load}});
+    }
     void LoadLoginList();
     void LoadMonsterList(std::uint8_t kind);
     void SaveMonsterList(std::uint8_t kind);

@@ -2,6 +2,7 @@
 // the login list, the objects around the character and the two monster lists, with their files.
 // A load that finds no file changes nothing and says so; a save that fails says it failed.
 #include <string>
+#include <vector>
 
 #include "gameaccess/object_readers.h"
 #include "settings/account_file.h"
@@ -90,12 +91,29 @@ void Dravik::LoadAccount(std::string_view name) {
     }
 }
 
-bool Dravik::TellUnread(std::string_view list, const std::optional<settings::DanhSachLoad>& load) {
-    if (!load || load->unreadLines == 0) {
+bool Dravik::TellUnread(std::initializer_list<ListLoad> loads) {
+    std::vector<const ListLoad*> cut;
+    for (const ListLoad& l : loads) {
+        if (l.load && l.load->unreadLines != 0) {
+            cut.push_back(&l);
+        }
+    }
+    if (cut.empty()) {
         return false;
     }
-    ThongBao("Danh sach " + std::string(list) + " qua dai: chi nap " + std::to_string(load->entries) +
-             " ten, " + std::to_string(load->unreadLines) + " dong sau duoc giu nguyen khi Luu");
+    const auto counts = [](const settings::DanhSachLoad& load) {
+        return "chi nap " + std::to_string(load.entries) + " ten, " + std::to_string(load.unreadLines) +
+               " dong sau";
+    };
+    std::string names;
+    std::string kept;
+    for (const ListLoad* l : cut) {
+        names += (names.empty() ? "" : ", ") + std::string(l->list);
+        // One list needs no name before its counts; several each name theirs.
+        kept += cut.size() == 1 ? counts(*l->load)
+                                : (kept.empty() ? "" : "; ") + std::string(l->list) + " " + counts(*l->load);
+    }
+    ThongBao("Danh sach " + names + " qua dai: " + kept + " duoc giu nguyen khi Luu");
     return true;
 }
 

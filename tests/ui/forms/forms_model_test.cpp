@@ -174,8 +174,7 @@ TEST_F(FormsModel, UserChangesRaiseTheSameEventsWithoutEchoingTheirOwnValue) {
     ASSERT_TRUE(driver.Choose(form, "Combo1", "a"));
     ASSERT_TRUE(driver.SelectRow(form, "ListView1", 1));
     ASSERT_TRUE(driver.TickRow(form, "ListView1", 1, true));
-    EXPECT_EQ(events, (Strings{"TextPW:Change", "Combo1:Click", "ListView1:SelectionChange",
-                               "ListView1:Click", "ListView1:ItemCheck"}));
+    EXPECT_EQ(events, (Strings{"TextPW:Change", "Combo1:Click", "ListView1:Click", "ListView1:ItemCheck"}));
     EXPECT_TRUE(told.empty()) << "the native side already shows what the user did";
     EXPECT_EQ(form.Get<TextBox>("TextPW").Text(), "m");
     EXPECT_EQ(form.Get<ComboBox>("Combo1").ListIndex(), 0);
@@ -201,11 +200,11 @@ TEST_F(FormsModel, AListViewSelectionMovedByTheUserIsToldHoweverItMoved) {
         Strings expected;
         std::vector<int> rows;
     } const steps[] = {
-        {"a click on row 1",
+        {"a click on row 1: the click alone tells the move",
          [&] { return driver.SelectRow(form, "ListView1", 1); },
          1,
-         {"ListView1:SelectionChange", "ListView1:Click"},
-         {1}},
+         {"ListView1:Click"},
+         {}},
         {"the down arrow",
          [&] { return driver.KeySelectRow(form, "ListView1", 2); },
          2,

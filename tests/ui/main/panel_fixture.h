@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -50,7 +51,8 @@ class MainPanel : public ::testing::Test {
             procs.push_back(std::make_unique<sim::SimClientProcess>(desk, s));
         }
         files = std::make_unique<platform::sim::FolderFileStore>(folder.Path());
-        program = std::make_unique<app::SimProgram>(desk, edition, files.get(), &secrets);
+        program = std::make_unique<app::SimProgram>(desk, edition,
+                                                    wrapFiles ? wrapFiles(*files) : files.get(), &secrets);
         program->Start();
         ASSERT_EQ(program->roster.count(), static_cast<int>(scenarios.size()));
         for (int i = 1; i <= program->roster.count(); ++i) {
@@ -138,6 +140,8 @@ class MainPanel : public ::testing::Test {
     std::vector<std::unique_ptr<sim::SimClientProcess>> procs;
     std::vector<std::unique_ptr<sim::HookComponent>> hooks;
     std::unique_ptr<platform::sim::FolderFileStore> files;
+    // When set, the program reads and writes through the store it gives over `files`.
+    std::function<platform::FileStore*(platform::FileStore&)> wrapFiles;
     std::unique_ptr<app::SimProgram> program;
 };
 

@@ -3,7 +3,9 @@
 // native controls, a screenshot of it all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -165,9 +167,12 @@ class Realised : public testing::Test {
             for (Event e : {Event::Click, Event::Change, Event::MouseDown, Event::MouseUp, Event::ItemCheck,
                             Event::Timer, Event::SelectionChange}) {
                 const std::string tag = c->Name() + ":" + std::to_string(static_cast<int>(e));
-                form->On(c->Name(), e, [this, tag](const EventArgs& args) {
+                form->On(c->Name(), e, [this, tag, e](const EventArgs& args) {
                     seen.push_back(tag);
                     lastArgs = args;
+                    if (e == Event::SelectionChange) {
+                        movedTo.push_back(args.index);
+                    }
                 });
             }
         }
@@ -221,6 +226,13 @@ class Realised : public testing::Test {
     bool Saw(std::string_view name, Event e) const {
         return std::find(seen.begin(), seen.end(), Tag(name, e)) != seen.end();
     }
+    // What one control heard, in order (the sample's timer keeps ticking beside it).
+    std::vector<std::string> SeenBy(std::string_view name) const {
+        std::vector<std::string> out;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(out),
+                     [&](const std::string& tag) { return tag.starts_with(std::string(name) + ":"); });
+        return out;
+    }
     int Count(std::string_view name, Event e) const {
         return static_cast<int>(std::count(seen.begin(), seen.end(), Tag(name, e)));
     }
@@ -230,6 +242,7 @@ class Realised : public testing::Test {
     Form* form = nullptr;
     std::unique_ptr<win32::Realiser> realiser;
     std::vector<std::string> seen;
+    std::vector<int> movedTo;  // the rows SelectionChange told
     EventArgs lastArgs;
 };
 
@@ -339,13 +352,19 @@ TEST_F(Realised, NativeListViewChangesReachTheModel) {
     EXPECT_EQ(seen, (std::vector{Tag("ListView1", Event::MouseDown), Tag("ListView1", Event::MouseUp)}));
     EXPECT_EQ(lastArgs.button, kRightButton);
 
-    // A left click on row 1 selects it, then clicks.
-    seen.clear();
-    PostMessageW(view, WM_LBUTTONUP, 0, at);
-    Send(view, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    Pump(50);
-    EXPECT_EQ(model.SelectedItem(), 1);
-    EXPECT_EQ(Count("ListView1", Event::Click), 1);
+    // A left click on row 1 selects it: the click alone tells it, once, though the native list
+    // told the old row's loss and the new row's gain apart. A click on the selected row clicks once.
+    for (const char* click : {"on another row", "on the selected row"}) {
+        SCOPED_TRACE(click);
+        seen.clear();
+        movedTo.clear();
+        PostMessageW(view, WM_LBUTTONUP, 0, at);
+        Send(view, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        Pump(50);
+        EXPECT_EQ(Send(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 0);
+        EXPECT_EQ(model.SelectedItem(), 1);
+        EXPECT_EQ(SeenBy("ListView1"), (std::vector{Tag("ListView1", Event::Click)}));
+    }
 }
 
 TEST_F(Realised, TheListViewsSelectionMovedByTheKeysReachesTheModel) {
@@ -362,14 +381,15 @@ TEST_F(Realised, TheListViewsSelectionMovedByTheKeysReachesTheModel) {
     for (const Key& k : keys) {
         SCOPED_TRACE(k.name);
         seen.clear();
+        movedTo.clear();
         Send(view, WM_KEYDOWN, k.key, 1);
         Send(view, WM_KEYUP, k.key, 1u | (1u << 30) | (1u << 31));
         EXPECT_EQ(Send(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), k.row - 1);
         EXPECT_EQ(model.SelectedItem(), k.row);
-        ASSERT_FALSE(seen.empty());
-        EXPECT_EQ(seen.back(), Tag("ListView1", Event::SelectionChange));
-        EXPECT_EQ(lastArgs.index, k.row) << "the last notice names the row the keys reached";
-        EXPECT_FALSE(Saw("ListView1", Event::Click));
+        // The native list tells the old row's loss, then the new row's gain: one move reaches the
+        // model, never a moment with no row.
+        EXPECT_EQ(SeenBy("ListView1"), (std::vector{Tag("ListView1", Event::SelectionChange)}));
+        EXPECT_EQ(movedTo, std::vector<int>{k.row});
     }
     // A change of every row at once names no row; the selection it leaves reaches the model too.
     seen.clear();

@@ -364,6 +364,10 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
                 MessageBeep(MB_OK);
                 return true;
             }
+            if (subclass == kListSubclass) {
+                result = ListInputMessage(hwnd, message, wParam, lParam);  // a letter moves to its row
+                return true;
+            }
             return false;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP:
@@ -378,13 +382,73 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
                 return true;
             }
             return false;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_KEYDOWN:
+            if (subclass != kListSubclass) {
+                return false;
+            }
+            result = ListInputMessage(hwnd, message, wParam, lParam);
+            return true;
         case WM_NCDESTROY:
+            listInputs.erase(hwnd);
             RemoveWindowSubclass(hwnd, ControlSubclass, subclass);
             return false;
         default:
             return false;
     }
 }
+LRESULT Realiser::Impl::ListInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    {
+        ListInput& input = listInputs[hwnd];
+        ++input.depth;
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+            input.awaitingClick = true;
+        }
+    }
+    // The list view may run its own loop until the button is up and send its click from inside.
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+    const auto it = listInputs.find(hwnd);
+    if (it == listInputs.end()) {
+        return result;  // destroyed meanwhile
+    }
+    --it->second.depth;
+    if (message == WM_LBUTTONUP) {
+        it->second.awaitingClick = false;  // a press that ended without a click (a drag)
+    }
+    if (it->second.depth == 0 && !it->second.awaitingClick) {
+        TellHeldSelection(hwnd);
+    }
+    return result;
+}
+
+bool Realiser::Impl::HoldSelection(HWND hwnd, int row, bool selected, int modelRow) {
+    const auto it = listInputs.find(hwnd);
+    if (it == listInputs.end() || (it->second.depth == 0 && !it->second.awaitingClick)) {
+        return false;
+    }
+    auto& held = it->second.row;
+    if (selected) {
+        held = row;
+    } else if (held.value_or(modelRow) == row) {
+        held = 0;
+    }
+    return true;
+}
+
+void Realiser::Impl::TellHeldSelection(HWND hwnd) {
+    const auto it = listInputs.find(hwnd);
+    if (it == listInputs.end() || !it->second.row) {
+        return;
+    }
+    const int row = *it->second.row;
+    it->second.row.reset();
+    if (Node* node = NodeOf(hwnd); node != nullptr && node->control->GetKind() == Kind::ListView) {
+        static_cast<ListView*>(node->control)->UserSelectionChanged(row);
+    }
+}
+
 LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);

@@ -616,7 +616,9 @@ LRESULT Realiser::Impl::OnNotify(const NMHDR& hdr) {
             const int row = change.iItem + 1;
             const UINT oldImage = (change.uOldState & LVIS_STATEIMAGEMASK) >> 12;
             const UINT newImage = (change.uNewState & LVIS_STATEIMAGEMASK) >> 12;
-            if (((change.uOldState ^ change.uNewState) & LVIS_SELECTED) != 0) {
+            if (((change.uOldState ^ change.uNewState) & LVIS_SELECTED) != 0 &&
+                !HoldSelection(hdr.hwndFrom, row, (change.uNewState & LVIS_SELECTED) != 0,
+                               view.SelectedItem())) {
                 if ((change.uNewState & LVIS_SELECTED) != 0) {
                     view.UserSelectionChanged(row);
                 } else if (view.SelectedItem() == row) {
@@ -631,14 +633,15 @@ LRESULT Realiser::Impl::OnNotify(const NMHDR& hdr) {
             break;
         }
         case NM_CLICK: {
+            // The click tells the move its press made: the held notices are not told apart.
+            if (const auto input = listInputs.find(hdr.hwndFrom); input != listInputs.end()) {
+                input->second.awaitingClick = false;
+                input->second.row.reset();
+            }
             const int selected = static_cast<int>(Send(hdr.hwndFrom, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
                                                        LVNI_SELECTED)) +
                                  1;
-            if (selected > 0) {
-                view.UserSelectRow(selected);
-            } else {
-                view.UserClick();
-            }
+            view.UserSelectRow(selected);
             break;
         }
         case NM_DBLCLK:

@@ -114,6 +114,15 @@ struct Realiser::Impl {
     std::map<HWND, std::pair<FormWindow*, Node*>> byWindow;
     std::map<HWND, FormWindow*> byForm;
     int pushing = 0;
+    // One user action on a list view (a press, a key) can move its selection in several native
+    // notices: the old row loses it, then the new one gains it. They are held while the action runs
+    // and told once, as the selection it leaves; a press is told by its click.
+    struct ListInput {
+        int depth = 0;               // input messages of the list view under way
+        std::optional<int> row;      // the selection the held notices leave, not yet told
+        bool awaitingClick = false;  // a press whose click has not come yet
+    };
+    std::map<HWND, ListInput> listInputs;
     // A popup menu ran since the last press: the system may pair the next press with the one that
     // opened the menu into a double click, though the user pressed only once more.
     bool menuSincePress = false;
@@ -223,6 +232,12 @@ struct Realiser::Impl {
 
     // Messages of forms and panels; true when handled, with its result.
     bool Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    // A press or a key of a list view, passed on with its selection notices held (see ListInput).
+    LRESULT ListInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The held selection notices of a list view, told to the model as one move; true when held.
+    bool HoldSelection(HWND hwnd, int row, bool selected, int modelRow);
+    void TellHeldSelection(HWND hwnd);
 
     // Messages of subclassed edits and list views.
     bool HandleControl(HWND hwnd,
