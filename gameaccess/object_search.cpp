@@ -276,4 +276,27 @@ bool TimDoiTuong(const GameAccess& game,
     return false;
 }
 
+OwnListing FindOwnObject(const GameClient& c,
+                         std::string_view NampPlr,
+                         std::int32_t ownX,
+                         std::int32_t ownY,
+                         bool dead) {
+    Nearest nearest;
+    for (std::int32_t i = 1; i <= kScanStep4.count; ++i) {
+        const GameAddress object = DocDiaChiDoiTuong(c, kScanStep4.Offset(i));
+        if (object == 0 || (DocTrangThaiDoiTuong(c, object) == kTrangThaiChet) != dead ||
+            !IsOwnName(DocTenDoiTuongTho(c, object), NampPlr)) {
+            continue;
+        }
+        // A listing on the own spot is the character itself: nothing nearer can follow.
+        if (nearest.any && nearest.best == 0) {
+            break;
+        }
+        const std::int32_t x = DocToaDoXDoiTuong(c, object);
+        const std::int32_t y = DocToaDoYDoiTuong(c, object);
+        nearest.Offer(DistanceTo(x, y, ownX, ownY), object, x, y);
+    }
+    return {nearest.object, nearest.x, nearest.y};
+}
+
 }  // namespace gameaccess

@@ -41,4 +41,18 @@ bool TimDoiTuong(const GameAccess& game,
                  std::int32_t unused,
                  std::int16_t mode);
 
+// The character's own listing in the object table: an object under its own name exactly (a name
+// that merely contains it is somebody else) that is alive, or dead when `dead`, the nearest to the
+// character's own spot (ownX, ownY); of two as near, the first listed. Nothing found: object 0.
+struct OwnListing {
+    GameAddress object = 0;
+    std::int32_t x = 0;  // the listing's position
+    std::int32_t y = 0;
+};
+OwnListing FindOwnObject(const GameClient& c,
+                         std::string_view NampPlr,
+                         std::int32_t ownX,
+                         std::int32_t ownY,
+                         bool dead = false);
+
 }  // namespace gameaccess

@@ -129,15 +129,6 @@ class AutoPKFight {
                   std::int32_t TY,
                   bool mapFromRecord = false);
 
-    // The character's own object among the objects around it (S, 0 when no name matched) and the
-    // position of the last match (PX, PY).
-    struct OwnObject {
-        gameaccess::GameAddress S = 0;
-        std::int32_t PX = 0;
-        std::int32_t PY = 0;
-    };
-    OwnObject FindOwnObject(const roster::So2game& record, platform::ProcessHandle hpro);
-
     // What the hook senders and game actions take, built afresh for each call.
     gameaccess::GameAccess Game() { return m_actions.Game(); }
 

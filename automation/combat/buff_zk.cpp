@@ -9,8 +9,8 @@
 #include "gameaccess/character_readers.h"
 #include "gameaccess/hook_commands.h"
 #include "gameaccess/inventory_actions.h"
-#include "gameaccess/nearest.h"
 #include "gameaccess/object_readers.h"
+#include "gameaccess/object_search.h"
 #include "settings/records.h"
 
 using namespace core::literals;
@@ -39,35 +39,6 @@ constexpr std::int16_t kArrowFirst = 0;
 
 }  // namespace
 
-AutoPKFight::OwnObject AutoPKFight::FindOwnObject(const roster::So2game& record,
-                                                  platform::ProcessHandle hpro) {
-    OwnObject own;
-    const auto c = m_ctx.Client(hpro);
-    const gameaccess::MaybeAddress self = gameaccess::At(record.BlockNV, 0);
-    const std::int32_t selfX = gameaccess::DocToaDoXDoiTuong(c, self);
-    const std::int32_t selfY = gameaccess::DocToaDoYDoiTuong(c, self);
-    gameaccess::Nearest nearest;
-    for (std::int32_t i = 1; i <= gameaccess::kScanStep4.count; ++i) {
-        const gameaccess::GameAddress object =
-            gameaccess::DocDiaChiDoiTuong(c, gameaccess::kScanStep4.Offset(i));
-        // The character by its own name only: a name that merely contains it ("An" in "Anh Hùng")
-        // is somebody else, who must not take its buffs nor place its point casts.
-        if (object == 0 || gameaccess::DocTrangThaiDoiTuong(c, object) == gameaccess::kTrangThaiChet ||
-            !gameaccess::IsOwnName(gameaccess::DocTenDoiTuongTho(c, object), record.NampPlr)) {
-            continue;
-        }
-        own.PX = gameaccess::DocToaDoXDoiTuong(c, object);
-        own.PY = gameaccess::DocToaDoYDoiTuong(c, object);
-        // Of two objects under the character's name, the one on its own spot is the character.
-        if (nearest.any && nearest.best == 0) {
-            continue;
-        }
-        nearest.Offer(gameaccess::DistanceTo(own.PX, own.PY, selfX, selfY), object);
-    }
-    own.S = nearest.object;
-    return own;
-}
-
 void AutoPKFight::buffZK(std::int32_t index,
                          platform::WindowId Hwnd,
                          platform::ProcessHandle hpro,
@@ -78,16 +49,18 @@ void AutoPKFight::buffZK(std::int32_t index,
         return;
     }
     const auto st = static_cast<std::uint8_t>(record->NhanVatTrangThai);
-    const OwnObject own = FindOwnObject(*record, hpro);
+    const auto c = m_ctx.Client(hpro);
+    const gameaccess::MaybeAddress self = gameaccess::At(record->BlockNV, 0);
+    const gameaccess::OwnListing own = gameaccess::FindOwnObject(
+        c, record->NampPlr, gameaccess::DocToaDoXDoiTuong(c, self), gameaccess::DocToaDoYDoiTuong(c, self));
     if (record->NhanVatMP < kMinMana) {
         return;
     }
     const auto game = Game();
-    const auto c = m_ctx.Client(hpro);
     const std::int32_t v = record->BlockNV;
     const auto flagSet = [&](routes::Flag flag) { return gameaccess::CoDiaChi(c, m_ctx.table.*flag) == 1; };
     const auto onSelf = [&](std::int32_t word) {
-        gameaccess::HookSkillDoiTuong(game, Hwnd, gameaccess::DocMaHookDoiTuong(c, own.S), word, v);
+        gameaccess::HookSkillDoiTuong(game, Hwnd, gameaccess::DocMaHookDoiTuong(c, own.object), word, v);
     };
     const std::int32_t timeAuto = record->FunctionCls().TimeAuto;
     auto& fun2 = record->Fun2ZK();
@@ -167,7 +140,7 @@ void AutoPKFight::buffZK(std::int32_t index,
                 onSelf(cast.Word());
                 break;
             case routes::Aim::FoundPoint:
-                gameaccess::HookSkillToaDo(game, Hwnd, own.PX, own.PY, cast.Word(), v);
+                gameaccess::HookSkillToaDo(game, Hwnd, own.x, own.y, cast.Word(), v);
                 break;
             case routes::Aim::OwnPosition:
                 gameaccess::HookSkillToaDo(game, Hwnd, record->NhanVatToadoX, record->NhanVatToaDoY,

@@ -11,6 +11,7 @@
 #include "gameaccess/hook_commands.h"
 #include "gameaccess/nearest.h"
 #include "gameaccess/object_readers.h"
+#include "gameaccess/object_search.h"
 #include "settings/records.h"
 
 namespace automation::support {
@@ -120,36 +121,18 @@ void AutoPkNew::UseSkillOnSelf(roster::So2game& record,
     const auto c = m_ctx.Client(hpro);
     const std::int32_t B = record.BlockNV;
     const Point own = OwnPoint(c, B);
-    // The character's own listing: its own name (ruling out any name that merely contains it),
-    // the mode's state, the one nearest its own point. It is never out of reach.
-    gameaccess::GameAddress self = 0;
-    Point at;
-    std::int64_t best = 0;
-    for (std::int32_t i = 1; i <= gameaccess::kScanStep4.count; ++i) {
-        const gameaccess::GameAddress object =
-            gameaccess::DocDiaChiDoiTuong(c, gameaccess::kScanStep4.Offset(i));
-        if (object == 0 ||
-            (gameaccess::DocTrangThaiDoiTuong(c, object) == gameaccess::kTrangThaiChet) != search.dead ||
-            !gameaccess::IsOwnName(gameaccess::DocTenDoiTuongTho(c, object), record.NampPlr)) {
-            continue;
-        }
-        const Point p{gameaccess::DocToaDoXDoiTuong(c, object), gameaccess::DocToaDoYDoiTuong(c, object)};
-        const std::int64_t d = gameaccess::DistanceTo(p.x, p.y, own.x, own.y);
-        if (self == 0 || d < best) {
-            self = object;
-            at = p;
-            best = d;
-        }
-    }
-    if (self == 0 || record.DieuKienThiTrien != 1) {
+    // The character's own listing, in the mode's state; it is never out of reach.
+    const gameaccess::OwnListing self =
+        gameaccess::FindOwnObject(c, record.NampPlr, own.x, own.y, search.dead);
+    if (self.object == 0 || record.DieuKienThiTrien != 1) {
         return;
     }
     const auto game = Game();
     if (search.atLast) {
-        gameaccess::HookSkillToaDo(game, Hwnd, at.x, at.y, maskill, B);
+        gameaccess::HookSkillToaDo(game, Hwnd, self.x, self.y, maskill, B);
         return;
     }
-    gameaccess::HookSkillDoiTuong(game, Hwnd, gameaccess::DocMaHookDoiTuong(c, self), maskill, B);
+    gameaccess::HookSkillDoiTuong(game, Hwnd, gameaccess::DocMaHookDoiTuong(c, self.object), maskill, B);
 }
 
 std::optional<AutoPkNew::SkillSearch> AutoPkNew::SearchOf(std::int16_t kieu, bool byName) {

@@ -574,6 +574,38 @@ TEST_P(BuffZKTest, PointCastsLandOnTheirOwnPoints) {
     }
 }
 
+// A second listing under the character's own name, before or after its own in the table: the
+// buffs and the point cast go to the listing nearest its own spot, never to the other one.
+TEST_P(BuffZKTest, OfTwoListingsOfTheOwnNameTheNearestTakesTheBuffs) {
+    struct Case {
+        const char* name;
+        const char* route;
+        std::int32_t ownX;        // the own listing, at slot 8; the character stands at 1000
+        std::uint32_t otherSlot;  // the other listing, at 1400
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"the point cast, the other listed after", "TYV", 1000, 20, {"point 1174.7@1000,1000"}},
+        {"the point cast off the spot, the other listed after", "TYV", 1030, 20, {"point 1174.7@1030,1000"}},
+        {"the point cast off the spot, the other listed before", "TYV", 1030, 4, {"point 1174.7@1030,1000"}},
+        {"a cast on self, the other listed after", "CBB", 1030, 20, {"cast 118.8@500"}},
+        {"a cast on self, the other listed before", "CBB", 1030, 4, {"cast 118.8@500"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Own(c.route, 500, "An");
+        s.objects.back().x = c.ownX;
+        Add(s, {{c.otherSlot, "An", 700, 1400, 5}});
+        s.statics.push_back({"DiaChiTrangThaiBuff11", 1});
+        auto& client = Fresh(s);
+        const auto record = list->Item(1);
+        record->FunctionCls().TimeAuto = 5000;
+        Forget(client);
+        PKFight().buffZK(1, client.Window(), record->hpro, 0);
+        EXPECT_EQ(Sent(client), c.sent);
+    }
+}
+
 TEST_P(BuffZKTest, WithoutAnOwnMatchTheBuffGoesToIdZero) {
     auto s = combattest::Character("Hero", 1000, 1000);
     s.character.route = combattest::RouteCode("CBB");

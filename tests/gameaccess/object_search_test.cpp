@@ -6,6 +6,7 @@
 
 #include "core/tcvn3.h"
 #include "gameaccess/dialog_actions.h"
+#include "gameaccess/object_readers.h"
 #include "tests/gameaccess/action_fixture.h"
 
 namespace {
@@ -314,6 +315,64 @@ TEST_F(ObjectSearch, Mode27RemembersWhereItFound) {
     EXPECT_TRUE(gameaccess::TimDoiTuong(game, window, hpro, "Ga", 0, 27));
     EXPECT_EQ(state.ToaDoXTimThay, 1010);
     EXPECT_EQ(state.ToaDoYTimThay, 2020);
+}
+
+// The one search of every routine that aims at the character itself: of the listings under its
+// own name, the nearest to its own spot, whatever their order in the table.
+TEST_F(ObjectSearch, TheOwnObjectIsTheNearestListingOfTheOwnName) {
+    const std::string hero = std::string("Hero"_vn);
+    struct Case {
+        const char* name;
+        std::vector<Obj> objects;
+        bool dead;
+        std::int32_t hookId;  // of the listing found; 0: none
+        std::int32_t x, y;    // its position
+    };
+    const Case cases[] = {
+        {"the nearer listed first, a farther one after it",
+         {{8, hero, 1, 30, 0}, {16, hero, 1, 400, 0}},
+         false,
+         7008,
+         1030,
+         2000},
+        {"the farther listed first", {{8, hero, 1, 400, 0}, {16, hero, 1, 0, 30}}, false, 7016, 1000, 2030},
+        {"on the own spot, then one nearer than the first",
+         {{8, hero, 1, 0, 0}, {16, hero, 1, 1, 0}},
+         false,
+         7008,
+         1000,
+         2000},
+        {"as near: the first listed", {{8, hero, 1, 0, 50}, {16, hero, 1, 30, 40}}, false, 7008, 1000, 2050},
+        {"a titled listing is the character", {{8, "Vip*" + hero, 1, 60, 0}}, false, 7008, 1060, 2000},
+        {"a name holding it is somebody else",
+         {{8, hero + "a", 1, 0, 0}, {12, "A" + hero, 1, 0, 0}},
+         false,
+         0,
+         0,
+         0},
+        {"a dead listing is not the living character",
+         {{8, hero, 1, 0, 0, 5}, {16, hero, 1, 90, 0}},
+         false,
+         7016,
+         1090,
+         2000},
+        {"the dead one, when asked for",
+         {{8, hero, 1, 0, 0, 5}, {16, hero, 1, 90, 0}},
+         true,
+         7008,
+         1000,
+         2000},
+        {"nobody of the name", {{8, kNpc, 6, 0, 0}}, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place(c.objects);
+        const auto client = gameaccess::ClientOf(desk, hpro, edition);
+        const auto own = gameaccess::FindOwnObject(client, hero, 1000, 2000, c.dead);
+        EXPECT_EQ(own.object == 0 ? 0 : gameaccess::DocMaHookDoiTuong(client, own.object), c.hookId);
+        EXPECT_EQ(own.x, c.x);
+        EXPECT_EQ(own.y, c.y);
+    }
 }
 
 TEST(BoTuDau, DropsTheFirstWord) {
