@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The README's Wine demo run as a user would, on no display of its own, then its screenshot checked by
+# the test program: title-bar glyphs and the forms' face.
+#   demo_look.sh EDITION win32_demo_look_tests.exe
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+edition=$1
+checker=$2
+shot="$root/artifacts/wine-demo-$edition.png"
+rm -f "$shot"
+env -u DISPLAY "$root/scripts/wine-demo" "$edition"
+[ -s "$shot" ] || { echo "no screenshot: $shot" >&2; exit 1; }
+bmp=$(mktemp --suffix=.bmp)
+trap 'rm -f "$bmp"' EXIT
+/usr/bin/convert "$shot" -type TrueColor BMP3:"$bmp"
+"$root/scripts/wine-run" "$checker" "$bmp"
