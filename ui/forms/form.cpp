@@ -13,7 +13,8 @@ Form::Form(FormHost& host, const FormDesc& desc)
       m_popup(desc.popup),
       m_clientArea(desc.clientArea),
       m_fontFace(desc.font.face),
-      m_font(desc.font) {
+      m_fontCentipoints(desc.font.centipoints),
+      m_fontBold(desc.font.bold) {
     for (const ControlDesc& c : desc.controls) {
         if (c.name.empty() || m_byName.contains(c.name)) {
             m_host.RecordFault(m_name, c.name, "duplicate or empty control name");

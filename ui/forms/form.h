@@ -49,7 +49,7 @@ class Form {
     // The described size is the client area's (until a realiser reports the outer size).
     bool ClientArea() const { return m_clientArea; }
     // The declared font of the form's own texts, and of its controls unless they name another face.
-    Font GetFont() const { return {m_fontFace, m_font.centipoints, m_font.bold}; }
+    Font GetFont() const { return {m_fontFace, m_fontCentipoints, m_fontBold}; }
 
     const core::GameText& Caption() const { return m_caption; }
     void SetCaption(std::string_view caption);
@@ -167,8 +167,9 @@ class Form {
     Rect m_rect;
     bool m_popup;
     bool m_clientArea;
-    std::string m_fontFace;
-    Font m_font;
+    std::string m_fontFace;  // owned: the description's face may not outlive the form
+    int m_fontCentipoints;
+    bool m_fontBold;
     bool m_visible = false;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::map<std::string, Control*, std::less<>> m_byName;
