@@ -474,6 +474,31 @@ TEST_F(AutoDialogRows, ThucHienSetsTheChosenRowsWithTheCrossedBoxes) {
     }
 }
 
+TEST_F(AutoDialogRows, ThucHienTakesEachOptionFromItsOwnBox) {
+    dialog.Switch();
+    auto& form = *dialog.Form();
+    driver.SelectTab(form, "SSTab1", 1);
+    ASSERT_TRUE(driver.Choose(form, "combokieudang", 2));
+    struct Case {
+        const char* box;  // the one box ticked
+        int autoHPMP, tuHoiSinh, tuVeThanh;
+    };
+    const Case cases[] = {{"Checka3", 1, 0, 0}, {"Checka1", 0, 1, 0}, {"Checka2", 0, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        for (const char* box : {"Checka1", "Checka2", "Checka3"}) {
+            form.Get<CheckBox>(box).SetValue(std::string_view(box) == c.box ? 1 : 0);
+        }
+        ASSERT_TRUE(driver.Click(form, "UniButton2"));
+        for (int row = 1; row <= 3; ++row) {
+            const auto& f = Row(row)->FunctionCls();
+            EXPECT_EQ(f.chkAutoHPMP, c.autoHPMP) << row;
+            EXPECT_EQ(f.chkTuHoiSinh, c.tuHoiSinh) << row;
+            EXPECT_EQ(f.chkTuVeThanh, c.tuVeThanh) << row;
+        }
+    }
+}
+
 TEST_F(AutoDialogRows, LoadRestoresTheSavedSettingsOfTheChosenRowsOnly) {
     auto one = Row(1);
     auto two = Row(2);

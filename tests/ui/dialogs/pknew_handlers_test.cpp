@@ -384,19 +384,27 @@ TEST_F(SkillCapture, ABoxAlreadyShowingTheNumberStillStoresItInTheSelectedCharac
     EXPECT_EQ(two->PK2new().txtsa1b, 9);
 }
 
-TEST_F(SkillCapture, ADeadCharacterGivesNoCapture) {
+TEST_F(SkillCapture, TheCaptureNeedsAtLeastOneHitPoint) {
     List().SetSelectedItem(2);
     Client2().SetSkill2(321, 5);
-    Client2().SetHP(0);
-    for (int step = 0; step < 8 && two->NhanVatHP != 0; ++step) {
-        desk.AdvanceTime(std::chrono::milliseconds(250));
+    const struct {
+        std::int32_t hp;
+        std::string_view boxes;  // row A4 after the click
+    } cases[] = {{0, "0|0|0|0|"}, {1, "321|5|0|0|"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hp);
+        Client2().SetHP(c.hp);
+        for (int step = 0; step < 8 && two->NhanVatHP != c.hp; ++step) {
+            desk.AdvanceTime(std::chrono::milliseconds(250));
+        }
+        ASSERT_EQ(two->NhanVatHP, c.hp);
+        const std::string before = Snapshot(*two);
+        ASSERT_TRUE(driver.Click(*form, "Image3"));
+        EXPECT_EQ(Boxes('a', 4), c.boxes);
+        EXPECT_EQ(Snapshot(*two) == before, c.hp < 1) << "a dead character's record is left as it was";
     }
-    ASSERT_EQ(two->NhanVatHP, 0);
-    const std::string before = Snapshot(*two);
-    ASSERT_TRUE(driver.Click(*form, "Image3"));
-    EXPECT_EQ(Boxes('a', 4), "0|0|0|0|");
-    EXPECT_EQ(form->Get<TextBox>("Textsa4a").Text(), "0");
-    EXPECT_EQ(Snapshot(*two), before);
+    EXPECT_EQ(two->PK2new().txtsa4a, 321);
+    EXPECT_EQ(two->PK2new().txtsa4b, 5);
 }
 
 TEST_F(SkillCapture, AVanishedClientGivesZeroes) {

@@ -636,6 +636,10 @@ TEST_F(FightDialog, ChooserStoresTheModeAndShowsItsDescriptionAndPanel) {
     auto two = Row(2);
     ASSERT_TRUE(one && two);
     auto& form = Open(2);
+    // Mode 0 as stored: its description, and the panel shown as the window loads it.
+    ASSERT_EQ(two->FunctionCls().comboAutoPK, 0);
+    EXPECT_EQ(Label2(), kDescriptions.at(0));
+    EXPECT_TRUE(PanelVisible());
     struct Step {
         int mode;
         int described;  // whose description Label2 then shows
