@@ -15,6 +15,7 @@
 #include "sim/memory_target.h"
 #include "sim/scenario.h"
 #include "sim/sim_client.h"
+#include "sim/win32/simclient_messages.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ class OwnMemory final : public sim::MemoryTarget {
 };
 
 sim::SimClient* g_client = nullptr;
+std::ostream* g_log = nullptr;
 constexpr UINT_PTR kPumpTimer = 1;
 constexpr UINT_PTR kLifeTimer = 2;
 
@@ -87,6 +89,14 @@ LRESULT CALLBACK ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         case WM_CLOSE:
             DestroyWindow(hwnd);
+            return 0;
+        case sim::kMarkerMessage:
+            if (g_client != nullptr && g_log != nullptr) {
+                // Taken as any message first: the writes made before it are logged before it.
+                g_client->OnMessage(message, static_cast<std::uint64_t>(wParam),
+                                    static_cast<std::int64_t>(lParam));
+                *g_log << "marker " << static_cast<long long>(wParam) << "\n" << std::flush;
+            }
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
@@ -153,6 +163,7 @@ int main(int argc, char** argv) {
         return 5;
     }
     client.SetEventListener([&log](const sim::ClientEvent& e) { log << e.Line() << "\n" << std::flush; });
+    g_log = &log;
     // Hook commands are decoded and carried out, and each shows in the log as a "command" line.
     sim::HookComponent hooks(client.Table());
     client.SetHookSink(&hooks);
@@ -180,6 +191,7 @@ int main(int argc, char** argv) {
         DispatchMessageA(&msg);
     }
     g_client = nullptr;
+    g_log = nullptr;
     log << "closed\n";
     return 0;
 }

@@ -1,7 +1,8 @@
 // The automation routines that no tick starts, reached through the program's own composite over the
 // real Win32 services: a school buff of the combat routines, the tournament envoy's talk, a planting
 // step, a support buff, and one entry of each dispatcher, each for its own character in its own
-// simclient.exe. Each client's log shows the posts and the decoded hook commands it received.
+// simclient.exe. Each client's log shows the posts and the decoded hook commands it received, up to
+// the marker the test posts after the calls.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "builds/edition.h"
 #include "core/tcvn3.h"
 #include "platform/win32/win32_platform.h"
+#include "sim/win32/simclient_messages.h"
 #include "tests/win32/common/child_process.h"
 #include "tests/win32/common/pump.h"
 
@@ -116,16 +118,23 @@ class ProgramRoutines : public testing::TestWithParam<int> {
         return row >= 1 ? program->roster.Item(row) : nullptr;
     }
 
-    // What client k received since its log had `from` lines.
-    Lines Since(std::size_t k, std::size_t from) {
-        const auto all = testsupport::FileLines(logs[k]);
-        Lines seen;
-        for (std::size_t i = from; i < all.size(); ++i) {
-            if (Received(all[i])) {
-                seen.push_back(all[i]);
+    // What client k received after its log had `from` lines and before it logged `marker`, waited
+    // for up to 15 s; false when the marker never came.
+    bool UpToMarker(std::size_t k, std::size_t from, const std::string& marker, Lines& seen) {
+        for (int i = 0; i < 300; ++i) {
+            Sleep(50);
+            seen.clear();
+            const auto all = testsupport::FileLines(logs[k]);
+            for (std::size_t l = from; l < all.size(); ++l) {
+                if (all[l] == marker) {
+                    return true;
+                }
+                if (Received(all[l])) {
+                    seen.push_back(all[l]);
+                }
             }
         }
-        return seen;
+        return false;
     }
 
     platform::win32::Win32Platform platform;
@@ -138,8 +147,7 @@ class ProgramRoutines : public testing::TestWithParam<int> {
 };
 
 // One routine for one character: its settings and clock, the call through the program's composite,
-// and the lines its client must have received, "{own}" standing for the character's own object
-// (So2game.BlockNV) as the call left it.
+// and the lines its client must have received.
 struct Case {
     const char* name;
     std::size_t client;
@@ -149,14 +157,21 @@ struct Case {
     std::function<void(roster::So2game&)> check = [](roster::So2game&) {};
 };
 
+// Where simclient.exe lays every character's two blocks out, whatever its scenario. From 0x03000000:
+// three 64-byte links, the character object 28 bytes into the fourth block (BlockNV), the object
+// table up to 0x03004000, two 16-byte links, then the second block (BlockNVVabo).
+constexpr std::int32_t kOwnObject = 0x030000DC;
+constexpr std::int32_t kSecondBlock = 0x03004020;
+
 // The game routines and objects the commands name, equal in both editions.
 constexpr const char* kHanhDong = " value=4834464";  // HamHanhDongNhanVat 0x49C4A0
 constexpr const char* kVatPham =
     " 30=10858932 value=5281136";  // DoiTuongGiaoDien 0xA5B1B4, HamSuDungVatPham 0x509570
 
-std::string CastOn(int target, int id, int level) {
+// A cast that carries `own` as the caster's object.
+std::string CastOn(int target, int id, int level, std::int32_t own = kOwnObject) {
     return "command 7 HamHanhDongNhanVat 2=" + std::to_string(target) +
-           " 3=" + std::to_string(level * 65536 + id) + " 29={own}" + kHanhDong;
+           " 3=" + std::to_string(level * 65536 + id) + " 29=" + std::to_string(own) + kHanhDong;
 }
 
 std::string UseItem(int a, int b) {
@@ -178,7 +193,7 @@ TEST_P(ProgramRoutines, EachSubsystemAndBothDispatchersReachTheirClient) {
          [](app::Program& p, std::int32_t i, platform::WindowId w, platform::ProcessHandle h) {
              p.automations.ObjAutoDangKy2().AutoDangKyTYVo(i, w, h);
          },
-         {"command 6 - 2=2002 value={own}"}},
+         {"command 6 - 2=2002 value=" + std::to_string(kOwnObject)}},
         {"quests: the Cây Tứ Linh used from the bag on its 3000 period",
          2,
          [](roster::So2game& c) { c.FunctionCls().TimeAuto = 3000; },
@@ -195,8 +210,12 @@ TEST_P(ProgramRoutines, EachSubsystemAndBothDispatchersReachTheirClient) {
          [](app::Program& p, std::int32_t i, platform::WindowId w, platform::ProcessHandle h) {
              p.automations.ObjAutoPkNew().NMKTTDall(i, w, h);
          },
-         {CastOn(601, 81, 4)},
-         [](roster::So2game& c) { EXPECT_EQ(c.Fun2ZK().danhsachbuffttd, " Ban Dong Hanh"); }},
+         // It takes the second block for its own object first, and casts with it.
+         {CastOn(601, 81, 4, kSecondBlock)},
+         [](roster::So2game& c) {
+             EXPECT_EQ(c.Fun2ZK().danhsachbuffttd, " Ban Dong Hanh");
+             EXPECT_EQ(c.BlockNV, kSecondBlock);
+         }},
         {"fight modes: mode 5, the own buffs twice, then key 5 and the Yêu cổ on the player 300 away",
          4,
          [](roster::So2game& c) {
@@ -229,12 +248,11 @@ TEST_P(ProgramRoutines, EachSubsystemAndBothDispatchersReachTheirClient) {
          }},
     };
 
-    // Every call first, on this thread between two turns of the program's timers; then each
-    // client's log, which fills as its window takes the posts.
+    // Every call first, on this thread between two turns of the program's timers; then a marker to
+    // each client, which its window takes after every post of the calls: what a client logs from
+    // its mark to the marker is all that the calls sent it.
     std::size_t marks[kClientCount] = {};
-    std::vector<std::string> own(std::size(cases));
-    for (std::size_t n = 0; n < std::size(cases); ++n) {
-        const Case& c = cases[n];
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         marks[c.client] = testsupport::FileLines(logs[c.client]).size();
         const int row = Row(c.client);
@@ -242,28 +260,17 @@ TEST_P(ProgramRoutines, EachSubsystemAndBothDispatchersReachTheirClient) {
         const auto record = program->roster.Item(row);
         c.prepare(*record);
         c.call(*program, row, record->Hwnd, record->hpro);
-        own[n] = std::to_string(record->BlockNV);
         c.check(*record);
     }
-    for (std::size_t n = 0; n < std::size(cases); ++n) {
-        const Case& c = cases[n];
+    for (const Case& c : cases) {
+        platform.windows.PostMessage(windows[c.client], sim::kMarkerMessage, c.client + 1, 0);
+    }
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Lines expected;
-        for (auto line : c.expected) {
-            if (const auto at = line.find("{own}"); at != std::string::npos) {
-                line.replace(at, 5, own[n]);
-            }
-            expected.push_back(line);
-        }
         Lines seen;
-        for (int i = 0; i < 200 && seen.size() < expected.size(); ++i) {
-            Sleep(50);
-            seen = Since(c.client, marks[c.client]);
-        }
-        // A moment more, so a line beyond the expected ones shows too.
-        Sleep(300);
-        EXPECT_EQ(Since(c.client, marks[c.client]), expected) << testsupport::ReadFileText(logs[c.client]);
-        EXPECT_NE(own[n], "0") << "the character's own object was never read";
+        ASSERT_TRUE(UpToMarker(c.client, marks[c.client], "marker " + std::to_string(c.client + 1), seen))
+            << "the client never took the marker: " << testsupport::ReadFileText(logs[c.client]);
+        EXPECT_EQ(seen, c.expected) << testsupport::ReadFileText(logs[c.client]);
     }
 }
 
