@@ -91,11 +91,17 @@ LRESULT CALLBACK ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             DestroyWindow(hwnd);
             return 0;
         case sim::kMarkerMessage:
+        case sim::kSetHpMessage:
             if (g_client != nullptr && g_log != nullptr) {
                 // Taken as any message first: the writes made before it are logged before it.
                 g_client->OnMessage(message, static_cast<std::uint64_t>(wParam),
                                     static_cast<std::int64_t>(lParam));
-                *g_log << "marker " << static_cast<long long>(wParam) << "\n" << std::flush;
+                if (message == sim::kSetHpMessage) {
+                    g_client->SetHP(static_cast<std::int32_t>(wParam));
+                }
+                *g_log << (message == sim::kMarkerMessage ? "marker " : "hp ")
+                       << static_cast<long long>(wParam) << "\n"
+                       << std::flush;
             }
             return 0;
         case WM_DESTROY:

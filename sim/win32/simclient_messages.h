@@ -9,5 +9,7 @@ namespace sim {
 // WM_APP + 1: the client logs "marker <wParam>" once it has taken every message posted before it
 // and noticed every write made before it.
 inline constexpr std::uint32_t kMarkerMessage = 0x8001;
+// WM_APP + 2: the character's HP becomes wParam; the client logs "hp <wParam>".
+inline constexpr std::uint32_t kSetHpMessage = 0x8002;
 
 }  // namespace sim

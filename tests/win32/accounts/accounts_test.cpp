@@ -12,6 +12,7 @@
 
 #include "platform/win32/win32_platform.h"
 #include "tests/win32/common/child_process.h"
+#include "tests/win32/common/native_click.h"
 
 // <commctrl.h> needs <windows.h> before it.
 // clang-format off
@@ -80,16 +81,6 @@ RECT ScreenRect(HWND w) {
     return r;
 }
 
-// A left click of the pointer at a point of the screen.
-void PressAt(POINT p) {
-    SetCursorPos(p.x, p.y);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
-}
-
 // The program's main window and its controls, as another program sees them.
 class Panel {
   public:
@@ -122,7 +113,8 @@ class Panel {
     }
     void Press(HWND button) const {
         const RECT r = ScreenRect(button);
-        PressAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        EXPECT_TRUE(
+            testsupport::NativeClick(button, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 15000));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     // A rectangle that a list view or tab message fills in the program's own memory.
@@ -145,7 +137,9 @@ class Panel {
         }
         POINT p{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         ClientToScreen(control, &p);
-        PressAt(p);
+        if (!testsupport::NativeClick(control, p, 15000)) {
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return true;
     }

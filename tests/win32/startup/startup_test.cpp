@@ -19,7 +19,9 @@
 
 #include "core/tcvn3.h"
 #include "platform/win32/win32_platform.h"
+#include "sim/win32/simclient_messages.h"
 #include "tests/win32/common/child_process.h"
+#include "tests/win32/common/native_click.h"
 #include "tests/win32/common/screen_picture.h"
 
 // <commctrl.h> and <shellapi.h> need <windows.h> before them.
@@ -216,15 +218,11 @@ void Screenshot(HWND window, HWND menu, const std::string& name, std::uint32_t c
     }
 }
 
-// A native left click at a screen point: the pointer moves there, the button goes down and up.
-void ClickAt(POINT at) {
-    SetCursorPos(at.x, at.y);
-    INPUT in[2] = {};
-    in[0].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].type = INPUT_MOUSE;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
+// A bound wait for what a loaded machine may be slow to show.
+constexpr DWORD kPatientMs = 15000;
+
+bool ClickAt(HWND target, POINT at) {
+    return testsupport::NativeClick(target, at, kPatientMs);
 }
 
 // The middle of a row's sub-item 1 on the screen (the row's check box is in column 1).
@@ -252,25 +250,21 @@ HWND ChildCaptioned(HWND main, const wchar_t* cls, const wchar_t* caption) {
     return nullptr;
 }
 
-// A bound wait for what a loaded machine may be slow to show.
-constexpr DWORD kPatientMs = 15000;
-
 HWND VisibleMenu() {
     HWND menu = FindWindowW(L"#32768", nullptr);
     return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
 }
 
 // One native click at a point, then a bound wait for what it should do; never a second click.
-bool ClickAndWait(POINT at, const std::function<bool()>& done) {
-    ClickAt(at);
-    return WaitFor(done, kPatientMs);
+bool ClickAndWait(HWND target, POINT at, const std::function<bool()>& done) {
+    return ClickAt(target, at) && WaitFor(done, kPatientMs);
 }
 
 // The same in the middle of a control.
 bool ClickAndWait(HWND control, const std::function<bool()>& done) {
     RECT r{};
     GetWindowRect(control, &r);
-    return ClickAndWait(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, done);
+    return ClickAndWait(control, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, done);
 }
 
 // A native click on a strip item; the popup menu it drops down, or null.
@@ -398,15 +392,14 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     // A click on a row shows that character's options; a click on a bound box sets its option.
     HWND mainSwitch = ChildCaptioned(main, L"Button", L"SD");  // CheckChucNangChinh
     ASSERT_NE(mainSwitch, nullptr);
-    // A native click on a row, again while the row does not come out selected: under a loaded
-    // machine the first click can land before the list takes input.
+    // One native click on a row, which must come out selected.
     auto clickRow = [&](int row) {
         const auto selected = [&] {
             return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row;
         };
         POINT at{};
         ASSERT_TRUE(RowPoint(info.hProcess, list, row, at));
-        EXPECT_TRUE(ClickAndWait(at, selected)) << "row " << row << " not selected by one click";
+        EXPECT_TRUE(ClickAndWait(list, at, selected)) << "row " << row << " not selected by one click";
     };
     auto checked = [&] { return SendMessageW(mainSwitch, BM_GETCHECK, 0, 0) == BST_CHECKED; };
     clickRow(0);
@@ -414,7 +407,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     EXPECT_FALSE(checked()) << "the first character's main switch is off";
     RECT box{};
     ASSERT_TRUE(GetWindowRect(mainSwitch, &box));
-    ClickAt({box.left + 6, (box.top + box.bottom) / 2});
+    EXPECT_TRUE(ClickAt(mainSwitch, {box.left + 6, (box.top + box.bottom) / 2})) << "the box takes the click";
     EXPECT_TRUE(WaitFor(checked, kPatientMs)) << "the click ticks the box";
     clickRow(1);
     EXPECT_TRUE(WaitFor([&] { return !checked(); }, kPatientMs)) << "the second character's own value";
@@ -529,14 +522,28 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     EXPECT_EQ(SendMessageW(mapBox, BM_GETCHECK, 0, 0), BST_CHECKED);
     // "MapID" is 850 twips wide by design and when "Update" opens it: 57 pixels at 96 dpi.
     const auto mapWidth = [&] { return SendMessageW(list, LVM_GETCOLUMNWIDTH, 7, 0); };
+    // Whatever a click sets going (a message the program posts itself, its one-second tick, any
+    // timer of that period) has run once the list has shown two new HP values of the selected
+    // character, one after the other: the client takes the first after the click, and each is read
+    // by a later tick of the program, the second a whole period after the first.
+    const auto TicksAfter = [&](int hp) {
+        for (const int value : {hp, hp + 1}) {
+            PostMessageW(game, sim::kSetHpMessage, value, 0);
+            if (!WaitFor([&] { return ListViewText(info.hProcess, list, 0, 3) == std::to_wstring(value); },
+                         kPatientMs)) {
+                return false;
+            }
+        }
+        return true;
+    };
     EXPECT_EQ(mapWidth(), 57) << "the map column is open";
     EXPECT_TRUE(
         ClickAndWait(mapBox, [&] { return SendMessageW(mapBox, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
-    Sleep(300);
+    EXPECT_TRUE(TicksAfter(901)) << "the program's ticks after the click";
     EXPECT_EQ(mapWidth(), 57) << "the box alone changes nothing";
     EXPECT_TRUE(ClickAndWait(update, [&] { return mapWidth() == 0; })) << "Update closes the map column";
     EXPECT_TRUE(ClickAndWait(mapBox, [&] { return SendMessageW(mapBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
-    Sleep(300);
+    EXPECT_TRUE(TicksAfter(911)) << "the program's ticks after the click";
     EXPECT_EQ(mapWidth(), 0) << "the box alone changes nothing";
     EXPECT_TRUE(ClickAndWait(update, [&] { return mapWidth() == 57; })) << "Update opens it at its width";
     Screenshot(display, nullptr, std::string("dialog_") + e.name + "_CauHinhAuto.bmp", 0x5F7F8F);
