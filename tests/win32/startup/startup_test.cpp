@@ -171,19 +171,18 @@ bool IconPresent(HWND trayWindow) {
     return trayWindow != nullptr && Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
-void Key(WORD key, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof(in));
-}
-
+// Shift and a key, pressed and let go in one input: the system takes the four events together, so a
+// change of the keyboard's state the program makes between them (as its windows' focus moves)
+// cannot take Shift away from the key.
 void ShiftKey(WORD key) {
-    Key(VK_SHIFT, false);
-    Key(key, false);
-    Key(key, true);
-    Key(VK_SHIFT, true);
+    const WORD keys[4] = {VK_SHIFT, key, key, VK_SHIFT};
+    INPUT in[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        in[i].type = INPUT_KEYBOARD;
+        in[i].ki.wVk = keys[i];
+        in[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    SendInput(4, in, sizeof(INPUT));
 }
 
 std::uint32_t Rgb(COLORREF c) {
@@ -576,9 +575,9 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     }
 
     ShiftKey(VK_F5);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 3000)) << "Shift+F5 hides the window";
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, kPatientMs)) << "Shift+F5 hides the window";
     ShiftKey(VK_F4);
-    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != FALSE; }, 3000)) << "Shift+F4 shows it";
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != FALSE; }, kPatientMs)) << "Shift+F4 shows it";
 
     // The user right-clicks the icon (the shell's notification stands in), then picks "Exit".
     PostMessageW(tray, platform::win32::kTrayCallbackMessage, 1, WM_RBUTTONUP);
