@@ -221,9 +221,19 @@ TEST_F(Presets, TheCardGameSetUpsNumberTheTickedRowsFromZero) {
     // The group flip: the same switches, then one free card per ticked row, its own number.
     C(1).ClassVuotAi().chkvuotai4 = 0;
     C(3).FunctionCls().cblatthefree = settings::Integer{5};
+    for (const int k : {1, 3}) {
+        C(k).FunctionCls().chkLatThe = 0;
+        C(k).FunctionCls().chklatthefree = 0;
+    }
     program->window.LatBaiNhom();
     EXPECT_EQ(C(1).ClassVuotAi().chkvuotai4, 0) << "the flip leaves the dungeon switch";
     EXPECT_EQ(card(3), 1);
+    for (const int k : {1, 3}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(C(k).FunctionCls().chkLatThe, 1) << "the flip turns both card switches on again";
+        EXPECT_EQ(C(k).FunctionCls().chklatthefree, 1);
+    }
+    EXPECT_EQ(C(2).FunctionCls().chkLatThe, 0) << "row 2 untouched";
     Pump();
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
