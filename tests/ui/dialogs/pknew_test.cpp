@@ -507,6 +507,52 @@ TEST_F(FightDialog, FillerShowsEveryRowAndWritesNothingBack) {
     EXPECT_EQ(form.Get<TextBox>("khoangcachchukey").Text(), std::to_string(c->Fun2ZK().khoangcachchukey));
 }
 
+// Every control the dialog's values reach, in the order they are set.
+class SetOrder final : public ui::forms::FormObserver {
+  public:
+    explicit SetOrder(const ui::forms::Form& form) : m_form(form) {}
+    void FormCreated(ui::forms::Form&) override {}
+    void FormChanged(ui::forms::Form&, ui::forms::What) override {}
+    void ControlChanged(ui::forms::Control& control, const ui::forms::Change& change) override {
+        using ui::forms::What;
+        if (&control.Owner() == &m_form &&
+            (change.what == What::Value || change.what == What::Text || change.what == What::ListIndex)) {
+            names.push_back(control.Name());
+        }
+    }
+    void PopupRequested(ui::forms::Form&,
+                        ui::forms::MenuItem&,
+                        std::optional<std::pair<int, int>>,
+                        const ui::forms::Form&) override {}
+    std::vector<std::string> names;
+
+  private:
+    const ui::forms::Form& m_form;
+};
+
+TEST_F(FightDialog, FillerSetsItsControlsInTheOrderOfItsRows) {
+    auto one = Row(1);
+    auto two = Row(2);
+    ASSERT_TRUE(one && two);
+    // Every shown value differs from the first character's, so every row's control changes once.
+    std::vector<std::string> expected;
+    for (const auto& row : dialogs_test::kFightRows) {
+        dialogs_test::SetMember(row.ref(*one), 0);
+        dialogs_test::SetMember(row.ref(*two), row.family == ui::dialogs::Family::Number ? 17 : 1);
+        if (row.filled) {
+            expected.push_back(row.control);
+        }
+    }
+    auto& form = Open(1);
+    SetOrder seen(form);
+    program.host.SetObserver(&seen);
+    List().SetSelectedItem(2);
+    dialog.Switch();
+    dialog.Switch();
+    program.host.SetObserver(nullptr);
+    EXPECT_EQ(seen.names, expected);
+}
+
 TEST_F(FightDialog, FillerLeavesEmptyWhatItCannotShowAndGoesOn) {
     auto c = Row(1);
     ASSERT_NE(c, nullptr);
@@ -526,6 +572,28 @@ TEST_F(FightDialog, FillerLeavesEmptyWhatItCannotShowAndGoesOn) {
     EXPECT_EQ(form.Get<CheckBox>("CheckNMKa01").Value(), 0);
     EXPECT_EQ(Snapshot(*c), before);
     EXPECT_EQ(c->FunctionCls().comboAutoPK, 60);
+
+    // After a character whose values the controls could show, clearing them stores nothing into
+    // the character on screen either.
+    auto two = Row(2);
+    ASSERT_NE(two, nullptr);
+    two->Fun2ZK().chknhanhotro5 = 1;
+    two->FunctionCls().comboAutoPK = 3;
+    two->Fun2ZK().cbnhanhotrozk = 1;
+    two->PK2new().chkNMKa01 = 1;
+    List().SetSelectedItem(2);
+    dialog.Switch();
+    dialog.Switch();
+    ASSERT_EQ(form.Get<CheckBox>("Checkhotro5").Value(), 1);
+    ASSERT_EQ(form.Get<ComboBox>("ComboTypePK").ListIndex(), 3);
+    List().SetSelectedItem(1);
+    dialog.Switch();
+    dialog.Switch();
+    EXPECT_EQ(form.Get<CheckBox>("Checkhotro5").Value(), 0);
+    EXPECT_EQ(form.Get<ComboBox>("ComboTypePK").ListIndex(), -1);
+    EXPECT_EQ(form.Get<ComboBox>("Combonhanhotro1").ListIndex(), -1);
+    EXPECT_EQ(form.Get<CheckBox>("CheckNMKa01").Value(), 0);
+    EXPECT_EQ(Snapshot(*c), before);
 }
 
 TEST_F(FightDialog, FillerChangesNothingWhileHiddenAndShowsAnotherCharacterWhenReopened) {
