@@ -119,6 +119,69 @@ TEST_F(Swap, ASetWithOnlyItsMovedEntryMovesWaitsAndCasts) {
     EXPECT_TRUE(Trail(ClientOf(2)).empty());
     const auto& items = procs[ClientOf(1)]->Client().State().items;
     EXPECT_EQ(items[4].place, 1) << "entry 5 now worn";
+    EXPECT_EQ(items[4].first, 0) << "in cell (0, 5) of the worn place";
+    EXPECT_EQ(items[4].second, 5);
+}
+
+TEST_F(Swap, TheCastTakesTheSetAndThePositionAsTheyAreAfterTheWait) {
+    auto& b = C(1).ThayDoCls();
+    b.chkb1 = 1;
+    b.trangbib1 = Key(1);
+    b.chkbuffskillb = 1;
+    b.txtbuffskillb1 = 100;
+    b.txtbuffskillb2 = 3;
+    Select(1);
+    const auto client = ClientOf(1);
+    HalfASecondIn([&] {
+        procs[client]->Client().SetPosition(kX + 640, kY - 320);
+        C(1).ThayDoCls().txtbuffskillb1 = 200;
+    });
+    program->window.ThayDoNhanh(1);
+    Pump();
+    EXPECT_EQ(Trail(client), (std::vector<std::string>{"use 1", "cast 196808@" + std::to_string(kX + 640) +
+                                                                    "," + std::to_string(kY - 320) + "/" +
+                                                                    std::to_string(C(1).BlockNV)}));
+
+    // The buff switch turned off during the wait: no cast.
+    const auto from = Commands(client).size();
+    b.trangbib1 = Key(2);  // item 1 is on now
+    HalfASecondIn([&] { C(1).ThayDoCls().chkbuffskillb = 0; });
+    program->window.ThayDoNhanh(1);
+    Pump();
+    EXPECT_EQ(Trail(client, from), std::vector<std::string>{"use 2"});
+}
+
+// A switch is on only while it holds 1: a set, its buff, a set's hotkey and the master switch.
+TEST_F(Swap, ASwitchOfTwoIsOff) {
+    auto& r = C(1).ThayDoCls();
+    r.chkd1 = 2;
+    r.trangbid1 = Key(1);
+    r.chkbuffskilld = 1;
+    r.txtbuffskilld1 = 7;
+    r.chke1 = 1;
+    r.trangbie2 = Key(2);
+    r.chkbuffskille = 2;
+    r.txtbuffskille1 = 7;
+    Select(1);
+    auto start = Now();
+    program->window.ThayDoNhanh(3);
+    EXPECT_EQ(Now(), start) << "set d is off: no wait";
+    start = Now();
+    program->window.ThayDoNhanh(4);
+    EXPECT_EQ(Now() - start, 2000u);
+    Pump();
+    EXPECT_EQ(Trail(ClientOf(1)), std::vector<std::string>{"use 2"}) << "set e's buff is off: no cast";
+
+    auto& hk = program->hotkeys;
+    r.chka1 = 1, r.cbhotkey1 = "A", r.cbmod1 = "Ctrl";
+    r.chkb1 = 2, r.cbhotkey2 = "B", r.cbmod2 = "Ctrl";
+    C(1).FunctionCls().chkThayDo = 1;
+    program->window.LoadThayDoNhanh();
+    EXPECT_TRUE(hk.IsRegistered(3));
+    EXPECT_FALSE(hk.IsRegistered(4)) << "set b's switch holds 2";
+    C(1).FunctionCls().chkThayDo = 2;
+    program->window.LoadThayDoNhanh();
+    EXPECT_FALSE(hk.IsRegistered(3)) << "the master switch holds 2";
 }
 
 TEST_F(Swap, SetAUsesItsEntriesInOrderWhileTheirSwitchIsZero) {
