@@ -628,11 +628,45 @@ TEST_F(MainPanel, ThePickerShowsThePointInTheWindowUnderIt) {
     EXPECT_EQ(W().Get<ui::forms::TextBox>("Textycur").Text(), "599");
 }
 
+// Each pick finds the window under the pointer afresh, with or without a row in the list.
+TEST_F(MainPanel, EachPickMeasuresInTheWindowUnderThePointer) {
+    Start(0);
+    const auto pid = desk.StartProcess("notepad.exe");
+    const auto first = desk.CreateWindow(pid, "Notepad", "first");
+    const auto second = desk.CreateWindow(pid, "Notepad", "second");
+    program->input.PlaceWindow(first, {100, 200, 400, 300});
+    program->input.PlaceWindow(second, {600, 50, 300, 300});
+    struct Pick {
+        const char* name;
+        platform::ScreenPoint cursor;
+        platform::WindowId window;
+        const char* x;
+        const char* y;
+    };
+    const Pick picks[] = {
+        {"over the first window", {130, 270}, first, "30", "70"},
+        {"over the second", {610, 290}, second, "10", "240"},
+        {"over the first again", {499, 201}, first, "399", "1"},
+        {"over no window: the boxes keep the last pick", {50, 50}, {}, "399", "1"},
+    };
+    auto& picker = W().Get<ui::forms::Control>("Image25");
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.name);
+        program->input.PutCursor(p.cursor);
+        picker.UserMouse(ui::forms::Event::MouseDown, ui::forms::kLeftButton, 0, 0, 0);
+        picker.UserMouse(ui::forms::Event::MouseUp, ui::forms::kLeftButton, 0, 0, 0);
+        EXPECT_EQ(program->window.PickedWindow(), p.window);
+        EXPECT_EQ(W().Get<ui::forms::TextBox>("Textxcur").Text(), p.x);
+        EXPECT_EQ(W().Get<ui::forms::TextBox>("Textycur").Text(), p.y);
+    }
+}
+
 TEST_F(MainPanel, TheScanFillsTheFollowChoiceFromTheClientsObjects) {
     auto scenario = Hero("Alpha");
     scenario.AddObject(8, std::string("Sói"_vn));
     scenario.AddObject(16, "");
     scenario.AddObject(24, std::string("Hổ"_vn));
+    scenario.AddObject(32, std::string("Sói"_vn));  // a name two objects hold is listed for each
     procs.push_back(std::make_unique<sim::SimClientProcess>(desk, scenario));
     files = std::make_unique<platform::sim::FolderFileStore>(folder.Path());
     program = std::make_unique<app::SimProgram>(desk, builds::Edition2020(), files.get(), &secrets);
@@ -640,8 +674,9 @@ TEST_F(MainPanel, TheScanFillsTheFollowChoiceFromTheClientsObjects) {
     auto& combo = W().Get<ui::forms::ComboBox>("ComboTheoSau");
     auto& monsters = W().Get<ui::forms::ListBox>("ListDanhsachquai1");
     monsters.AddItem("old");
+    combo.AddItem("earlier");
     W().Get<ui::forms::Control>("Image5").UserClick();
-    EXPECT_EQ(combo.ListCount(), 0) << "no row selected: nothing";
+    EXPECT_EQ(combo.ListCount(), 1) << "no row selected: nothing";
     EXPECT_EQ(monsters.ListCount(), 1);
     Select(1);
     W().Get<ui::forms::Control>("Image5").UserClick();
@@ -652,8 +687,9 @@ TEST_F(MainPanel, TheScanFillsTheFollowChoiceFromTheClientsObjects) {
     }
     const std::string wolf("Sói"_vn);
     const std::string tiger("Hổ"_vn);
-    const std::vector<std::string> expected = {wolf, wolf + std::to_string(addr.at(8)), tiger,
-                                               tiger + std::to_string(addr.at(24))};
+    const std::vector<std::string> expected = {wolf,  wolf + std::to_string(addr.at(8)),
+                                               tiger, tiger + std::to_string(addr.at(24)),
+                                               wolf,  wolf + std::to_string(addr.at(32))};
     EXPECT_EQ(items, expected);
     EXPECT_EQ(monsters.ListCount(), 0);
 }

@@ -156,6 +156,9 @@ TEST_F(Shell, ToolbarTogglesTheToolbarAndTheStatusLineWithTheirMarks) {
     ui::forms::TestDriver driver;
     EXPECT_FALSE(driver.Click(W(), "ctrl_Toolbar5")) << "a hidden toolbar cannot be clicked again";
     EXPECT_TRUE(Visible("ctrl_PullDownMenu"));
+    S().ToolbarButtonClick(5);  // reached from code alone: the unchecked mark shows it again
+    EXPECT_TRUE(Visible("ctrl_Toolbar"));
+    EXPECT_TRUE(toolbarMark.Checked());
 }
 
 TEST_F(Shell, ToolbarPagesUtilityAndExit) {
@@ -302,10 +305,12 @@ TEST_F(Shell, DefaultSkinResetsTheToolbar) {
     button.SetPicture({});
     S().ChannelBarSubItemClick(3, 2);
     EXPECT_EQ(W().Get<ui::forms::ImageList>("iml_Toolbar").Count(), 9) << "nine pictures, not eighteen";
+    const char* const kTips[] = {"Back",    "Forward",   "Home", "Refresh", "Pulldown Menu",
+                                 "Toolbar", "Statusbar", "Help", "Exit"};
     for (int i = 0; i < ui::main::kToolbarButtons; ++i) {
         const auto& b = W().Get<ui::forms::Picture>(ui::main::ToolbarButtonName(i));
         EXPECT_TRUE(b.Visible());
-        EXPECT_EQ(b.ToolTipText(), ui::main::ToolbarButtons()[static_cast<std::size_t>(i)].tooltip);
+        EXPECT_EQ(b.ToolTipText(), kTips[i]);
         EXPECT_EQ(b.GetPicture().pixels, ui::main::ToolbarPicture(i).pixels) << "button " << i;
     }
     EXPECT_EQ(W().Get<ui::forms::Control>("ctrl_SkinableForm").Caption(), ui::main::kFrameTitle);

@@ -27,9 +27,11 @@ void Put(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 TEST(MaPhim, GivesTheCodeOfEachKeyName) {
+    // With the characters just outside the digits and the capital letters.
     const std::pair<const char*, int> cases[] = {
-        {"F1", 112}, {"F12", 123}, {"F5", 116}, {"0", 48}, {"9", 57}, {"1", 49}, {"A", 65}, {"Z", 90},
-        {"z", 0},    {"F13", 0},   {"10", 0},   {"", 0},   {"f1", 0}, {"F0", 0}, {"AB", 0},
+        {"F1", 112}, {"F12", 123}, {"F5", 116}, {"0", 48}, {"9", 57},    {"1", 49},    {"A", 65}, {"Z", 90},
+        {"z", 0},    {"F13", 0},   {"10", 0},   {"", 0},   {"f1", 0},    {"F0", 0},    {"AB", 0}, {"/", 0},
+        {":", 0},    {"@", 0},     {"[", 0},    {"a", 0},  {"F10", 121}, {"F11", 122},
     };
     for (const auto& [name, code] : cases) {
         SCOPED_TRACE(name);
@@ -89,6 +91,64 @@ TEST_F(Tray, TheIconAnswersClicksAsItsEventsSay) {
     EXPECT_EQ(Since(mark).size(), 1u) << "the other codes raise nothing";
 }
 
+// The shell's notification codes, typed as the shell numbers them, each from a hidden main window.
+TEST_F(Tray, EachNotificationCodeRaisesOnlyItsOwnEvent) {
+    struct Popups final : ui::forms::FormObserver {
+        void FormCreated(ui::forms::Form&) override {}
+        void FormChanged(ui::forms::Form&, ui::forms::What) override {}
+        void ControlChanged(ui::forms::Control&, const ui::forms::Change&) override {}
+        void PopupRequested(ui::forms::Form& form,
+                            ui::forms::MenuItem& menu,
+                            std::optional<std::pair<int, int>>,
+                            const ui::forms::Form&) override {
+            shown.push_back(form.Name() + " " + menu.Name());
+        }
+        Strings shown;
+    };
+    struct Case {
+        const char* name;
+        std::uint32_t code;
+        Strings popups;
+        Strings calls;
+        bool mainShown;
+    };
+    const Strings balloon = {"tray balloon \"Dravik Zelkor\" icon=1 title=\"Zelkor\" ms=30000"};
+    const Case cases[] = {
+        {"left button up", 514, {}, {}, false},
+        {"left double click", 515, {}, balloon, false},
+        {"right button up", 517, {"frmSysTray mnuSysTray"}, {}, false},
+        {"balloon hidden", 1027, {}, {}, false},
+        {"balloon timed out", 1028, {}, {}, false},
+        {"balloon clicked", 1029, {}, {}, true},
+        {"the callback's own number", 512, {}, {}, false},
+        {"left button down", 513, {}, {}, false},
+        {"right button down", 516, {}, {}, false},
+        {"right double click", 518, {}, {}, false},
+        {"past the balloon codes", 1030, {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main().Hide();
+        Popups popups;
+        program.host.SetObserver(&popups);
+        const auto mark = program.calls.Lines().size();
+        program.tray.Notify(c.code);
+        program.host.SetObserver(nullptr);
+        EXPECT_EQ(popups.shown, c.popups);
+        EXPECT_EQ(Since(mark), c.calls);
+        EXPECT_EQ(Main().Visible(), c.mainShown);
+    }
+}
+
+TEST_F(Tray, TheMenuHoldsItsItemsInOrder) {
+    Strings captions;
+    for (const auto* item : TrayForm().Children("mnuSysTray")) {
+        captions.push_back(item->Caption());
+    }
+    EXPECT_EQ(captions,
+              (Strings{"Dravik Zelkor", "Shift F4 Hien Auto", "Shift F5 Tat Auto", "Help", "-", "Exit"}));
+}
+
 TEST_F(Tray, TheMenuActsByCaption) {
     auto mark = program.calls.Lines().size();
     Click("mnuPopup3");
@@ -122,6 +182,7 @@ TEST_F(Tray, ClosingTheHiddenWindowIsItsUnload) {
     auto mark = program.calls.Lines().size();
     TrayForm().UserClose();
     EXPECT_EQ(Since(mark), (Strings{"tray remove", "program end"}));
+    EXPECT_FALSE(Main().Visible()) << "the main window goes with it";
 }
 
 TEST_F(Tray, LongTextsAreCutToTheirFieldsLessOne) {
@@ -267,6 +328,15 @@ TEST(CaiFont, CopiesAddsAndAnnouncesOnlyAFontOfTheProgramFolder) {
          false,
          {"font copy @/vknt.fon -> C:\\Windows\\Fonts\\vknt.fon", "font add C:\\Windows\\Fonts\\vknt.fon"}},
         {"fonts folder unknown", "vknt.fon", "vknt.fon", "", true, 1, false, {}},
+        {"in a sub-folder: the name after the last backslash",
+         "fonts/sub/vknt.fon",
+         "fonts\\sub\\vknt.fon",
+         "C:\\Windows\\Fonts",
+         true,
+         1,
+         true,
+         {"font copy @/fonts/sub/vknt.fon -> C:\\Windows\\Fonts\\vknt.fon",
+          "font add C:\\Windows\\Fonts\\vknt.fon", "font announce"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,6 +360,53 @@ TEST(CaiFont, CopiesAddsAndAnnouncesOnlyAFontOfTheProgramFolder) {
         }
         EXPECT_EQ(log.Lines(), expected);
     }
+}
+
+// The shell is asked for its special folder 20, the fonts folder, and for no other.
+TEST(CaiFont, TakesTheShellsFontsFolder) {
+    struct FontShell final : platform::FontInstaller {
+        std::string SpecialFolderPath(int folder) override {
+            asked.push_back(folder);
+            return folder == 20 ? "D:\\Fonts" : "D:\\Other";
+        }
+        bool CopyFontFile(std::string_view, std::string_view to) override {
+            copiedTo = std::string(to);
+            return true;
+        }
+        int AddFontFile(std::string_view) override { return 1; }
+        void AnnounceFontChange() override {}
+        std::vector<int> asked;
+        std::string copiedTo;
+    };
+    settings::testing::TempFolder root;
+    Put(root.Path() / "vknt.fon", "font");
+    platform::sim::FolderFileStore files(root.Path());
+    FontShell fonts;
+    EXPECT_TRUE(ui::main::CaiFont(files, fonts, "vknt.fon"));
+    EXPECT_EQ(fonts.asked, std::vector<int>{20});
+    EXPECT_EQ(fonts.copiedTo, "D:\\Fonts\\vknt.fon");
+}
+
+TEST(DangKyOCX, RegistersTheEightComponentsInTheirOrder) {
+    const char* const components[] = {"MSADODC.OCX",  "MSWINSCK.OCX", "TABCTL32.OCX", "MSCOMCTL.OCX",
+                                      "RichTx32.Ocx", "MSDATGRD.OCx", "COMDLG32.OCX", "msstdfmt.dll"};
+    settings::testing::TempFolder root;
+    for (const char* file : components) {
+        Put(root.Path() / file, "x");
+    }
+    platform::sim::FolderFileStore files(root.Path());
+    platform::sim::SimShell shell;
+    EXPECT_EQ(ui::main::DangKyOCX(files, shell), 8);
+    const std::string sys(platform::sim::SimShell::kSystemFolder);
+    Strings seen;
+    Strings expected;
+    for (const auto& started : shell.Started()) {
+        seen.push_back(started.commandLine + " show=" + std::to_string(started.showCommand));
+    }
+    for (const char* file : components) {
+        expected.push_back(sys + "regsvr32.exe /s \"" + (root.Path() / file).string() + "\" show=2");
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(DangKyOCX, StartsTheToolOnlyForComponentsInTheProgramFolderInOrder) {
@@ -438,9 +555,26 @@ TEST_F(StartLists, TheShellShowsItsTitleStripToolbarAndHiddenChannelBar) {
     }
     EXPECT_EQ(tips, (Strings{"Back", "Forward", "Home", "Refresh", "Pulldown Menu", "Toolbar", "Statusbar",
                              "Help", "Exit"}));
+    // Button i shows picture i + 1 of the image list, and no two pictures are alike.
+    const auto& pictures = Form().Get<ui::forms::ImageList>("iml_Toolbar");
+    for (int i = 0; i < ui::main::kToolbarButtons; ++i) {
+        SCOPED_TRACE(i);
+        const auto* own = pictures.ListImages(i + 1);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(Form().Get<ui::forms::Picture>(ui::main::ToolbarButtonName(i)).GetPicture().pixels,
+                  own->pixels);
+        for (int j = i + 2; j <= ui::main::kToolbarButtons; ++j) {
+            const auto* other = pictures.ListImages(j);
+            ASSERT_NE(other, nullptr);
+            EXPECT_NE(other->pixels, own->pixels) << "picture " << j;
+        }
+    }
     auto& bar = Form().Get<ui::forms::ListBox>("ctrl_ChannelBar_Items");
-    ASSERT_EQ(bar.ListCount(), 5);
-    EXPECT_EQ(bar.List(3), "Tutorials");
+    Strings channel;
+    for (int i = 0; i < bar.ListCount(); ++i) {
+        channel.push_back(bar.List(i));
+    }
+    EXPECT_EQ(channel, (Strings{"Start", "View", "Skins", "Tutorials", "Help"}));
     EXPECT_FALSE(Form().Get<ui::forms::Control>("ctrl_ChannelBar").Visible());
     EXPECT_TRUE(Form().Get<ui::forms::Control>("lbl_Statusbar").Visible());
     EXPECT_TRUE(Form().Get<ui::forms::Control>("Line1").Visible());
