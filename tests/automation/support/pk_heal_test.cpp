@@ -86,6 +86,8 @@ TEST_P(PkHealTest, ReachPeriodAndTheWayToAFarPlayer) {
         {650, 7000, 1, 2, {"walk 1650,1000"}},
         {650, 8000, 0, 0, {"travel 1650,1000 map 100"}},
         {650, 7000, 0, 0, {}},
+        {650, 8000, 2, 0, {"travel 1650,1000 map 100"}},  // only 1 walks straight
+        {650, 7000, 2, 0, {}},
         {0, 7000, 1, 0, {"walk 1000,1000"}},  // found, but a best of 0 is out of reach
     };
     for (const auto& c : cases) {
@@ -185,6 +187,63 @@ TEST_P(PkHealTest, TheHealStoresTheSecondBlockAndTheReviveUsesWhatStands) {
     EXPECT_EQ(Record(0).BlockNV, 0);
 }
 
+TEST_P(PkHealTest, TheReviveTestsTheSecondBlocksStateAndCastsWithTheObjectTheRecordHolds) {
+    // The two blocks of the healer apart: the record holds the first, the idle test reads the
+    // second, and the cast carries whatever the record holds.
+    struct Case {
+        const char* what;
+        std::uint8_t firstState, secondState;
+        bool casts;
+    };
+    const Case cases[] = {
+        {"both idle", 0, 0, true},
+        {"the second block busy", 0, 2, false},
+        {"only the first block busy", 2, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewParty();
+        Healer();
+        Start();
+        Join(Player("Ally", 1300, 1000, kSide));
+        world->Die(1);
+        Record(0).SetEnableHook(false);
+        Client(0).SetState(c.firstState, sim::CharacterBlock::BlockNV);
+        Client(0).SetState(c.secondState, sim::CharacterBlock::BlockNVVabo);
+        const auto first = gameaccess::DocBlockNV(context->Client(P(0))).value_or(0);
+        ASSERT_NE(first, Vabo(0));
+        const auto sent = Once(0, 7000, [&] {
+            Record(0).BlockNV = static_cast<std::int32_t>(first);
+            Revive();
+        });
+        if (!c.casts) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent, std::vector<std::string>{CastOn(88, 7, 1)});
+        EXPECT_EQ(
+            static_cast<gameaccess::GameAddress>(
+                Commands(*members[0]).back().ArgOr0(static_cast<std::uint32_t>(gameaccess::MaHook::Arg29))),
+            first);
+    }
+}
+
+TEST_P(PkHealTest, TheRoutedMoveGoesToTheMapTheRecordHolds) {
+    // The record still shows the map it last read while the client has moved on: the routed move
+    // names the record's map.
+    Healer();
+    Start();
+    Join(Player("Ally", 1650, 1000, kSide));
+    world->Die(1);
+    Record(0).SetEnableHook(false);
+    EXPECT_EQ(Once(0, 8000,
+                   [&] {
+                       Record(0).NhanVatMapHT = 200;
+                       Revive();
+                   }),
+              std::vector<std::string>{"travel 1650,1000 map 200"});
+}
+
 TEST_P(PkHealTest, ATieGoesToTheLowerSlot) {
     Healer();
     Start();
@@ -193,6 +252,20 @@ TEST_P(PkHealTest, ATieGoesToTheLowerSlot) {
     world->Die(1);
     world->Die(2);
     EXPECT_EQ(Once(0, 7000, [&] { Revive(); }), std::vector<std::string>{CastOn(88, 7, 1)});
+}
+
+TEST_P(PkHealTest, APlayerOnTheHealersOwnSpotGivesWayToTheNext) {
+    // A running best of 0 is none yet: the one at 0 in the lower slot is passed over for the one
+    // at 300, and the one at 400 after it does not replace it.
+    Healer();
+    Start();
+    Join(Player("OnTheSpot", 1000, 1000, kSide));
+    Join(Player("Near", 1300, 1000, kSide));
+    Join(Player("Farther", 1400, 1000, kSide));
+    world->Die(1);
+    world->Die(2);
+    world->Die(3);
+    EXPECT_EQ(Once(0, 7000, [&] { Revive(); }), std::vector<std::string>{CastOn(88, 7, 2)});
 }
 
 }  // namespace
