@@ -638,23 +638,27 @@ TEST_F(MainPanel, EachPickMeasuresInTheWindowUnderThePointer) {
     program->input.PlaceWindow(second, {600, 50, 300, 300});
     struct Pick {
         const char* name;
+        int button;
         platform::ScreenPoint cursor;
         platform::WindowId window;
         const char* x;
         const char* y;
     };
     const Pick picks[] = {
-        {"over the first window", {130, 270}, first, "30", "70"},
-        {"over the second", {610, 290}, second, "10", "240"},
-        {"over the first again", {499, 201}, first, "399", "1"},
-        {"over no window: the boxes keep the last pick", {50, 50}, {}, "399", "1"},
+        {"over the first window", ui::forms::kLeftButton, {130, 270}, first, "30", "70"},
+        {"over the second", ui::forms::kRightButton, {610, 290}, second, "10", "240"},
+        {"over the first again", ui::forms::kMiddleButton, {499, 201}, first, "399", "1"},
+        {"over no window: the boxes keep the last pick", ui::forms::kLeftButton, {50, 50}, {}, "399", "1"},
     };
     auto& picker = W().Get<ui::forms::Control>("Image25");
     for (const auto& p : picks) {
         SCOPED_TRACE(p.name);
         program->input.PutCursor(p.cursor);
-        picker.UserMouse(ui::forms::Event::MouseDown, ui::forms::kLeftButton, 0, 0, 0);
-        picker.UserMouse(ui::forms::Event::MouseUp, ui::forms::kLeftButton, 0, 0, 0);
+        const int hands = program->input.HandCursorCount();
+        picker.UserMouse(ui::forms::Event::MouseDown, p.button, 0, 0, 0);
+        EXPECT_EQ(program->input.HandCursorCount(), hands + 1) << "the press of any button";
+        picker.UserMouse(ui::forms::Event::MouseUp, p.button, 0, 0, 0);
+        EXPECT_EQ(program->input.HandCursorCount(), hands + 2) << "and again at the release";
         EXPECT_EQ(program->window.PickedWindow(), p.window);
         EXPECT_EQ(W().Get<ui::forms::TextBox>("Textxcur").Text(), p.x);
         EXPECT_EQ(W().Get<ui::forms::TextBox>("Textycur").Text(), p.y);
@@ -671,6 +675,7 @@ TEST_F(MainPanel, TheScanFillsTheFollowChoiceFromTheClientsObjects) {
     files = std::make_unique<platform::sim::FolderFileStore>(folder.Path());
     program = std::make_unique<app::SimProgram>(desk, builds::Edition2020(), files.get(), &secrets);
     program->Start();
+    EXPECT_EQ(W().Get<ui::forms::Control>("Image5").ToolTipText(), "Nhan vao day de lay danh sach");
     auto& combo = W().Get<ui::forms::ComboBox>("ComboTheoSau");
     auto& monsters = W().Get<ui::forms::ListBox>("ListDanhsachquai1");
     monsters.AddItem("old");

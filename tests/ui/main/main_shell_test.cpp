@@ -271,9 +271,11 @@ TEST_F(Shell, ChannelBarSubItemsActByTheirPair) {
         W().Get<ui::forms::Control>("ctrl_Toolbar").SetVisible(false);
         W().Get<ui::forms::Control>("ctrl_PullDownMenu").SetVisible(false);
         M().Get<ui::forms::MenuItem>("ppi_ShowChannelBar").SetChecked(true);
+        W().Get<ui::forms::Control>("ctrl_ChannelBar").SetVisible(true);
         S().ChannelBarSubItemClick(2, subItem);
         EXPECT_TRUE(Visible("ctrl_Toolbar"));
         EXPECT_TRUE(Visible("ctrl_PullDownMenu"));
+        EXPECT_FALSE(Visible("ctrl_ChannelBar")) << "the bar hides itself";
         EXPECT_FALSE(M().Get<ui::forms::MenuItem>("ppi_ShowChannelBar").Checked());
     }
     S().ChannelBarSubItemClick(2, 4);
