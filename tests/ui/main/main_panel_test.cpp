@@ -697,6 +697,14 @@ TEST_F(MainPanel, TheScanFillsTheFollowChoiceFromTheClientsObjects) {
                                                wolf,  wolf + std::to_string(addr.at(32))};
     EXPECT_EQ(items, expected);
     EXPECT_EQ(monsters.ListCount(), 0);
+
+    // A client that has closed, before the roster drops it: every slot reads empty, both lists end so.
+    monsters.AddItem("old");
+    procs[0]->End();
+    ASSERT_EQ(program->roster.count(), 1);
+    W().Get<ui::forms::Control>("Image5").UserClick();
+    EXPECT_EQ(combo.ListCount(), 0);
+    EXPECT_EQ(monsters.ListCount(), 0);
 }
 
 TEST_F(MainPanel, ReadOutButtonsShowTheSelectedCharactersValues) {
