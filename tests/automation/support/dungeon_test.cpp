@@ -101,6 +101,43 @@ class RecordingPkNew final : public automation::support::AutoPkNew {
     Lines& m_log;
 };
 
+// The DHC routines calling one another: each part the entry or the school support reaches is noted
+// with its last arguments, and carried out only when `forward` is set; the NMK dungeon support is
+// noted only.
+class RecordingVuot final : public automation::support::Funchotrovuotai {
+  public:
+    using W = platform::WindowId;
+    using H = platform::ProcessHandle;
+    template <typename... Args>
+    RecordingVuot(Lines& log, bool forward, Args&&... args)
+        : Funchotrovuotai(std::forward<Args>(args)...), m_log(log), m_forward(forward) {}
+    void DHCNgoaiAi(std::int32_t i, W w, H h, std::int32_t k, std::int32_t c) override {
+        Pass("DHCNgoaiAi", k, c, [&] { Funchotrovuotai::DHCNgoaiAi(i, w, h, k, c); });
+    }
+    void DHCVuotAiDT(std::int32_t i, W w, H h, std::int32_t k, std::int32_t c) override {
+        Pass("DHCVuotAiDT", k, c, [&] { Funchotrovuotai::DHCVuotAiDT(i, w, h, k, c); });
+    }
+    void DHCVuotAiXuLy(std::int32_t i, W w, H h, std::int32_t k, std::int32_t c) override {
+        Pass("DHCVuotAiXuLy", k, c, [&] { Funchotrovuotai::DHCVuotAiXuLy(i, w, h, k, c); });
+    }
+    void DHCVuotAi(std::int32_t i, W w, H h, std::int32_t k, std::int32_t c) override {
+        Pass("DHCVuotAi", k, c, [&] { Funchotrovuotai::DHCVuotAi(i, w, h, k, c); });
+    }
+    void NMKHotroVuotAi(std::int32_t, W, H, std::int32_t k) override {
+        m_log.push_back("NMKHotroVuotAi " + std::to_string(k));
+    }
+
+  private:
+    void Pass(const char* name, std::int32_t k, std::int32_t c, const std::function<void()>& part) {
+        m_log.push_back(std::string(name) + " " + std::to_string(k) + " " + std::to_string(c));
+        if (m_forward) {
+            part();
+        }
+    }
+    Lines& m_log;
+    bool m_forward;
+};
+
 // Everything a dungeon shows: its NPCs (class 6), bosses (class 0) and chests, each hidden until a
 // test shows it. Object hook ids are 700 + the slot.
 struct Thing {
@@ -242,23 +279,30 @@ TEST_P(DungeonTest, ChestsOpenOnTheirOptionsAndPeriods) {
         {"every chest at 3000", 0, 1, 0, 3000, {"Rương Đồng"_vn}},
         {"all three at 3000, in order", 1, 1, 1, 3000, {"Rương Đồng"_vn, "Rương Đồng"_vn, "Kim Rương"_vn}},
         {"all three at 1500", 1, 1, 1, 1500, {"Kim Rương"_vn}},
+        {"options at 2 are off", 2, 2, 2, 3000, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Start();
-        Place(0, "Rương Đồng"_vn, 6, true);
-        Place(0, "Kim Rương"_vn, 6, true);
-        Show(0, "Rương Đồng"_vn);
-        Show(0, "Kim Rương"_vn);
-        auto& v = Record(0).ClassVuotAi();
-        v.chkvuotai1 = c.copper;
-        v.chkvuotai2 = c.any;
-        v.chkvuotai3 = c.gold;
-        Lines expected;
-        for (const auto name : c.clicked) {
-            expected.push_back(Click(0, name));
+    // Both chests at one spot: a tie goes to the lower slot, so each order lets a shorter text
+    // take the other chest.
+    for (const bool goldFirst : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (goldFirst ? ", gold in the lower slot" : ""));
+            Start();
+            for (const auto name : goldFirst ? std::vector{"Kim Rương"_vn, "Rương Đồng"_vn}
+                                             : std::vector{"Rương Đồng"_vn, "Kim Rương"_vn}) {
+                Place(0, name, 6, true);
+                Show(0, name);
+            }
+            auto& v = Record(0).ClassVuotAi();
+            v.chkvuotai1 = c.copper;
+            v.chkvuotai2 = c.any;
+            v.chkvuotai3 = c.gold;
+            Lines expected;
+            for (const auto name : c.clicked) {
+                expected.push_back(Click(0, name));
+            }
+            EXPECT_EQ(Once(0, c.timeAuto, [&] { RealVuot().HoTroVuotAiNhatDo(Index(0), W(0), P(0)); }),
+                      expected);
         }
-        EXPECT_EQ(Once(0, c.timeAuto, [&] { RealVuot().HoTroVuotAiNhatDo(Index(0), W(0), P(0)); }), expected);
     }
 }
 
@@ -274,6 +318,12 @@ TEST_P(DungeonTest, TheCardGameOfEachKindOnItsOption) {
         return Once(0, 1000, [&] { RealVuot().HoTroVuotAiNhatDo(Index(0), W(0), P(0)); });
     };
     EXPECT_EQ(call(), Lines{});
+    v.chkvuotai4 = 2;  // only 1 switches a kind on
+    v.chkvuotai6 = 2;
+    f.chkLatThe = 1;
+    EXPECT_EQ(call(), Lines{});
+    v.chkvuotai6 = 0;
+    f.chkLatThe = 0;
     v.chkvuotai4 = 1;  // kind 1: the chosen free card while the game is open
     EXPECT_EQ(call(), Lines{"card 3"});
     v.chkvuotai4 = 0;
@@ -383,6 +433,41 @@ TEST_P(DungeonTest, TheTttListShortensOnceTheBeastIsSeenUntilACity) {
     EXPECT_EQ(ttt(), Lines{"buff 0"});
 }
 
+TEST_P(DungeonTest, TheTttListLengthByCityAndBeast) {
+    struct Case {
+        const char* what;
+        std::int32_t map;
+        std::int16_t dkBefore;
+        std::string_view alive;  // the one boss in sight
+        bool fought;
+        std::int16_t dkAfter;
+    };
+    const Case cases[] = {
+        {"city 100 makes it long again", 100, 1, "Dương Tôn Bảo"_vn, true, 0},
+        {"city 200", 200, 1, "Dương Tôn Bảo"_vn, true, 0},
+        {"city 300", 300, 1, "Dương Tôn Bảo"_vn, true, 0},
+        {"away from the cities it stays short", 150, 1, "Dương Tôn Bảo"_vn, false, 1},
+        {"the short list's last", 150, 1, "Gia Luật Phi Hồng"_vn, true, 1},
+        {"past the short list", 150, 1, "Mộc Quế Anh"_vn, false, 1},
+        {"the long list's last", 150, 0, "Dương Tôn Bảo"_vn, true, 0},
+        {"past the long list", 150, 0, "Nấm Lam"_vn, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.map);
+        Place(0, c.alive, 0);
+        Show(0, c.alive);
+        Record(0).Fun2ZK().dkdanhthap = c.dkBefore;
+        Vuot().HoTroVuotAiTTT(Index(0), W(0), P(0), 0);
+        Lines expected{"buff 0"};
+        if (c.fought) {
+            expected.push_back("fight " + std::string(c.alive) + " 2 0");
+        }
+        EXPECT_EQ(fight.Take(), expected);
+        EXPECT_EQ(Record(0).Fun2ZK().dkdanhthap, c.dkAfter);
+    }
+}
+
 TEST_P(DungeonTest, ABossListFightsInTheWorld) {
     // The composite's own fight: a CLK character with a boss in sight fights it.
     Start(200, combattest::RouteCode("CLK"));
@@ -432,8 +517,11 @@ TEST_P(DungeonTest, AllInOneStagesHaveTheirOwnActions) {
         std::int16_t stage;
         std::int32_t timeAuto;
         Lines sent;
+        std::int16_t after = -1;  // the stage after the call; -1: unchanged
     };
     const Case cases[] = {
+        {"stage 0 becomes 1, key: to the front", 0, 0, 1000, {"walk 53190,104154"}, 1},
+        {"stage 0 becomes 1, other: waits behind", 1, 0, 1000, {"walk 52617,104226"}, 1},
         {"stage 1, key: to the front", 0, 1, 1000, {"walk 53190,104154"}},
         {"stage 3, other: waits behind", 1, 3, 3000, {"walk 52617,104226"}},
         {"stage 4: nothing", 0, 4, 6000, {}},
@@ -449,13 +537,16 @@ TEST_P(DungeonTest, AllInOneStagesHaveTheirOwnActions) {
         EXPECT_EQ(Once(c.member, c.timeAuto,
                        [&] { Vuot().HoTroVuotAiDHC(Index(c.member), W(c.member), P(c.member), 0); }),
                   c.sent);
-        EXPECT_EQ(Stage(c.member), c.stage);
+        EXPECT_EQ(Stage(c.member), c.after < 0 ? c.stage : c.after);
     }
     // Stage 6: the key character talks to the palace lord on 3000 ms, the others do nothing.
     Start();
     for (std::size_t m = 0; m < 2; ++m) {
         Place(m, Name(1, 3), 6);
         Show(m, Name(1, 3));
+    }
+    for (const std::int32_t t : {1000, 1500}) {  // due only for the period's divisors
+        EXPECT_EQ(Once(0, t, [&] { Vuot().HoTroVuotAiDHC(Index(0), W(0), P(0), 0); }), Lines{}) << t;
     }
     EXPECT_EQ(Once(0, 3000, [&] { Vuot().HoTroVuotAiDHC(Index(0), W(0), P(0), 0); }),
               Lines{Click(0, Name(1, 3))});
@@ -581,11 +672,13 @@ TEST_P(DungeonTest, OutsideWithTheDefaultOptionsNothingIsSentAndTheCountersStayA
 TEST_P(DungeonTest, ThePartyIsFormedOnceAndTheTaskTakenWithAFullEnoughParty) {
     Start(500);
     auto& v = Record(0).ClassVuotAi();
-    v.chkDHC1 = 1;
+    v.chkDHC1 = 2;  // only 1 switches it on
     Client(0).SetParty(0);
     const auto beta = [&](std::size_t m, std::int32_t t) {
         return Once(m, t, [&] { Vuot().HoTroVuotAiDHCBeta(Index(m), W(m), P(m), 0, 0); });
     };
+    EXPECT_EQ(beta(0, 1000), Lines{});
+    v.chkDHC1 = 1;
     EXPECT_EQ(beta(0, 1000), Lines{"party"});
     EXPECT_EQ(beta(0, 2000), Lines{});  // the party stands now
     Record(1).ClassVuotAi().chkDHC1 = 1;
@@ -601,6 +694,11 @@ TEST_P(DungeonTest, ThePartyIsFormedOnceAndTheTaskTakenWithAFullEnoughParty) {
     EXPECT_EQ(beta(0, 5000), Lines{});
     Client(0).SetRank(10001);
     EXPECT_EQ(beta(0, 5000), Lines{toTask});
+    // The dungeon task's own answer, not the daily task's.
+    Dialog(0, {"Nhiệm vụ ngày"_vn, "Vượt ải thường"_vn});
+    EXPECT_EQ(beta(0, 1000), Lines{"choose 2"});
+    Client(0).State().dialog.open = false;
+    Client(0).RefreshDialog();
     v.txtDHC1 = 3;
     EXPECT_EQ(beta(0, 5000), Lines{});
 }
@@ -608,9 +706,14 @@ TEST_P(DungeonTest, ThePartyIsFormedOnceAndTheTaskTakenWithAFullEnoughParty) {
 TEST_P(DungeonTest, OutsideTheSchoolSupportOfTheEntryMap) {
     // A damage school takes the daily task of kind 1 wherever it is.
     Start(500, 0, combattest::RouteCode("CLK"));
+    Record(1).ClassVuotAi().chkDHC9 = 2;  // only 1 switches it on
+    EXPECT_EQ(Once(1, 5000, [&] { Vuot().HoTroVuotAiDHCBeta(Index(1), W(1), P(1), 0, 0); }), Lines{});
     Record(1).ClassVuotAi().chkDHC9 = 1;
     EXPECT_EQ(Once(1, 5000, [&] { Vuot().HoTroVuotAiDHCBeta(Index(1), W(1), P(1), 0, 0); }),
               Lines{"travel 56907,99269 map 500"});
+    Dialog(1, {"Vượt ải thường"_vn, "Nhiệm vụ ngày"_vn});  // the daily task's answer, not the dungeon's
+    EXPECT_EQ(Once(1, 1000, [&] { Vuot().HoTroVuotAiDHCBeta(Index(1), W(1), P(1), 0, 0); }),
+              Lines{"choose 2"});
 
     // An NMK on map 500 by cbDHC10: 3 the dungeon support (the dead key character revived), 4
     // and 5 the protection of the Admin and the Smod holder; away from 500 the daily task.
@@ -654,6 +757,7 @@ TEST_P(DungeonTest, TheStagesFollowWhatIsInSight) {
         {"fresh: stage 1 and the front", {}, 0, 1000, 1, {"walk 53190,104154"}},
         {"the scout, talked to on 3000", {25}, 1, 3000, 2, {"walk 53190,104154", "25"}},
         {"the scout off the period", {25}, 2, 1000, 2, {"walk 53190,104154"}},
+        {"the scout at 1500, half the period", {25}, 2, 1500, 2, {"walk 53190,104154"}},
         {"the shaman holds the walk back", {1, 26}, 2, 3000, 3, {"26"}},
         {"the scout wins over Nga My", {25, 26}, 1, 3000, 3, {"walk 53190,104154", "25"}},
         {"the jailer", {2}, 3, 12000, 4, {"walk 53939,102918"}},
@@ -665,6 +769,8 @@ TEST_P(DungeonTest, TheStagesFollowWhatIsInSight) {
         {"Nga My at stage 4: 5 and its walk at once", {26}, 4, 1000, 5, {"walk 55082,101564"}},
         {"Nga My does not lower 6", {26}, 6, 1000, 6, {"walk 55082,101564"}},
         {"the palace lord as an NPC", {3}, 5, 3000, 6, {"walk 55082,101564", "3"}},
+        {"the palace lord at 1500, half the period", {3}, 6, 1500, 6, {"walk 55082,101564"}},
+        {"the palace lord at 1000", {3}, 6, 1000, 6, {"walk 55082,101564"}},
         {"the palace lord as a boss", {103}, 6, 3000, 7, {}},
         {"the patrol", {27}, 7, 3000, 8, {}},
         {"the scout lowers 8 to 2", {25}, 8, 1000, 2, {"walk 53190,104154"}},
@@ -730,6 +836,10 @@ TEST_P(DungeonTest, TheKeyCharacterAnswersAndCountsThePatrol) {
     Dialog(0, {"Có mắt không"_vn, "Nói ít"_vn, "Ta đợi ngươi đến cứu người"_vn,
                "Hôm nay đến đây, hôm sau phương trưởng"_vn});
     EXPECT_EQ(dt(6000), (Lines{"choose 1", "choose 3", "choose 2"}));  // chkDHC2 off: no farewell
+    Record(0).ClassVuotAi().chkDHC2 = 2;                               // only 1 switches it on
+    Dialog(0, {"Có mắt không"_vn, "Nói ít"_vn, "Ta đợi ngươi đến cứu người"_vn,
+               "Hôm nay đến đây, hôm sau phương trưởng"_vn});
+    EXPECT_EQ(dt(6000), (Lines{"choose 1", "choose 3", "choose 2"}));
     Record(0).ClassVuotAi().chkDHC2 = 1;
     // The farewell is due every 1200 ms; the ticks beside it are due for its divisors only.
     const std::pair<std::int32_t, bool> farewells[] = {{6000, true}, {1200, true}, {600, false},
@@ -759,6 +869,7 @@ TEST_P(DungeonTest, TheKeyCharacterAnswersAndCountsThePatrol) {
                           {21900, 22000, false},  // a whole multiple of 22000 pauses the talk
                           {22000, 22100, true},
                           {43900, 44000, false},
+                          {-300, -200, false},  // a remainder below 0 is not above it
                           {std::numeric_limits<std::int32_t>::max() - 50,
                            std::numeric_limits<std::int32_t>::max() - 50, true}};  // kept, not wrapped
     for (const auto& t : ticks) {
@@ -860,6 +971,44 @@ TEST_P(DungeonTest, APartyRunsTheDungeonFromOutsideToThePatrol) {
     EXPECT_EQ(Stage(0), 0);
     EXPECT_EQ(Patrol(0), 0);
     EXPECT_EQ(Stage(1), 4);  // the other member's own stage stays until it leaves
+}
+
+TEST_P(DungeonTest, TheEntryRunsItsPartsInOrderWithZeros) {
+    struct Case {
+        const char* what;
+        std::int32_t map;
+        std::size_t member;
+        Lines calls;
+    };
+    const Case cases[] = {
+        {"inside, the key character", kDungeon, 0, {"DHCVuotAiDT 0 0", "DHCVuotAiXuLy 0 0", "DHCVuotAi 0 0"}},
+        {"inside, another member", kDungeon, 1, {"DHCVuotAiXuLy 0 0", "DHCVuotAi 0 0"}},
+        {"outside", 500, 0, {"DHCNgoaiAi 0 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.map);
+        Lines log;
+        RecordingVuot vuot(log, false, *context, *list, combat->Actions(), fight, combat->ObjDotPhaoClss(),
+                           PkNew(), automations->ObjAutoGiaNhap());
+        vuot.HoTroVuotAiDHCBeta(Index(c.member), W(c.member), P(c.member), 5, 6);
+        EXPECT_EQ(log, c.calls);
+    }
+}
+
+TEST_P(DungeonTest, TheNmkDungeonSupportIsAskedForWithOne) {
+    for (const std::int32_t map : {kDungeon, 500}) {
+        SCOPED_TRACE(map);
+        Start(map, 0, combattest::RouteCode("NMK"));
+        auto& v = Record(1).ClassVuotAi();
+        v.chkDHC9 = 1;
+        v.cbDHC10 = 3;
+        Lines log;
+        RecordingVuot vuot(log, true, *context, *list, combat->Actions(), fight, combat->ObjDotPhaoClss(),
+                           PkNew(), automations->ObjAutoGiaNhap());
+        vuot.HoTroVuotAiDHCBeta(Index(1), W(1), P(1), 0, 0);
+        EXPECT_EQ(log.back(), "NMKHotroVuotAi 1");
+    }
 }
 
 }  // namespace
