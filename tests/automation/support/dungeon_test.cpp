@@ -598,6 +598,15 @@ TEST_P(DungeonTest, TheNmkSupportBuffsItselfFirst) {
     world->Sync();
     vuot.NMKHotroVuotAi(Index(0), W(0), P(0), 1);
     EXPECT_EQ(fight.Take(), Lines{});
+    // Its state is read from the second block alone.
+    Client(0).SetState(0);
+    Client(0).SetState(5, sim::CharacterBlock::BlockNV);
+    vuot.NMKHotroVuotAi(Index(0), W(0), P(0), 1);
+    EXPECT_EQ(fight.Take(), (Lines{"NMKbuffmine", "NMKHoiSinhPK", "NMKBuffMauPK"}));
+    Client(0).SetState(0);
+    Client(0).SetState(5, sim::CharacterBlock::BlockNVVabo);
+    vuot.NMKHotroVuotAi(Index(0), W(0), P(0), 1);
+    EXPECT_EQ(fight.Take(), Lines{});
 }
 
 // --- the school support of every DHC routine ---
@@ -772,6 +781,9 @@ TEST_P(DungeonTest, TheStagesFollowWhatIsInSight) {
         {"the palace lord at 1500, half the period", {3}, 6, 1500, 6, {"walk 55082,101564"}},
         {"the palace lord at 1000", {3}, 6, 1000, 6, {"walk 55082,101564"}},
         {"the palace lord as a boss", {103}, 6, 3000, 7, {}},
+        {"Nga My and the jailer: the jailer's 4", {26, 2}, 3, 1000, 4, {}},
+        {"the jailer and the lord as an NPC: the lord's 6", {2, 3}, 3, 1000, 6, {"walk 55082,101564"}},
+        {"the lord as an NPC and as a boss: 7", {3, 103}, 5, 1000, 7, {}},
         {"the patrol", {27}, 7, 3000, 8, {}},
         {"the scout lowers 8 to 2", {25}, 8, 1000, 2, {"walk 53190,104154"}},
         {"the scout and the patrol: 8, nothing sent", {25, 27}, 1, 3000, 8, {}},
