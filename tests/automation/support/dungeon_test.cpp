@@ -306,6 +306,18 @@ TEST_P(DungeonTest, ChestsOpenOnTheirOptionsAndPeriods) {
     }
 }
 
+TEST_P(DungeonTest, AChestTalkTakesOnlyAnObjectOfClassSix) {
+    // A monster whose name holds the chest's, in the lower slot at the same spot: passed over.
+    Start();
+    Place(0, "Rương Đồng Tinh"_vn, 0);
+    Show(0, "Rương Đồng Tinh"_vn);
+    Place(0, "Rương Đồng"_vn, 6, true);
+    Show(0, "Rương Đồng"_vn);
+    Record(0).ClassVuotAi().chkvuotai1 = 1;
+    EXPECT_EQ(Once(0, 3000, [&] { RealVuot().HoTroVuotAiNhatDo(Index(0), W(0), P(0)); }),
+              Lines{Click(0, "Rương Đồng"_vn)});
+}
+
 TEST_P(DungeonTest, TheCardGameOfEachKindOnItsOption) {
     Start();
     auto& v = Record(0).ClassVuotAi();
