@@ -794,6 +794,7 @@ TEST_P(DungeonTest, TheStagesFollowWhatIsInSight) {
         {"the palace lord at 1000", {3}, 6, 1000, 6, {"walk 55082,101564"}},
         {"the palace lord as a boss", {103}, 6, 3000, 7, {}},
         {"Nga My and the jailer: the jailer's 4", {26, 2}, 3, 1000, 4, {}},
+        {"a monster named like the scout is no NPC", {125}, 5, 1000, 5, {"walk 55082,101564"}},
         {"the jailer and the lord as an NPC: the lord's 6", {2, 3}, 3, 1000, 6, {"walk 55082,101564"}},
         {"the lord as an NPC and as a boss: 7", {3, 103}, 5, 1000, 7, {}},
         {"the patrol", {27}, 7, 3000, 8, {}},
@@ -804,14 +805,17 @@ TEST_P(DungeonTest, TheStagesFollowWhatIsInSight) {
     const auto names = [&](int row) { return row > 100 ? Name(1, row - 100) : Name(1, row); };
     Place(0, Name(1, 1), 0);
     Place(0, Name(1, 2), 0);
-    Place(0, Name(1, 3) + " ", 0);  // the lord as a boss, apart from the lord as an NPC
+    Place(0, Name(1, 3) + " ", 0);   // the lord as a boss, apart from the lord as an NPC
+    Place(0, Name(1, 25) + " ", 0);  // a monster named like the scout (125)
     for (const int row : {3, 25, 26, 27}) {
         Place(0, Name(1, row), 6);
     }
-    const auto key = [&](int row) { return row == 103 ? Name(1, 3) + " " : names(row); };
+    const auto key = [&](int row) {
+        return row == 103 ? Name(1, 3) + " " : row == 125 ? Name(1, 25) + " " : names(row);
+    };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
-        for (const int row : {1, 2, 103, 3, 25, 26, 27}) {
+        for (const int row : {1, 2, 103, 125, 3, 25, 26, 27}) {
             Hide(0, key(row));
         }
         for (const int row : s.inSight) {
