@@ -23,6 +23,8 @@
 namespace {
 
 const char* g_simclient = nullptr;
+// A bound wait for a control to come to take a click on a loaded machine.
+constexpr DWORD kPatientMs = 15000;
 const char* g_program = nullptr;
 
 constexpr char kLogin[] = "wine-acc-15";
@@ -114,7 +116,7 @@ class Panel {
     void Press(HWND button) const {
         const RECT r = ScreenRect(button);
         EXPECT_TRUE(
-            testsupport::NativeClick(button, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 15000));
+            testsupport::NativeClick(button, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, kPatientMs));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     // A rectangle that a list view or tab message fills in the program's own memory.
@@ -137,7 +139,7 @@ class Panel {
         }
         POINT p{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         ClientToScreen(control, &p);
-        if (!testsupport::NativeClick(control, p, 15000)) {
+        if (!testsupport::NativeClick(control, p, kPatientMs)) {
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "tests/win32/common/pump.h"
+
 namespace testsupport {
 
 // True while a press at `at` reaches `target`: the window under the point is the target or one of
@@ -24,12 +26,8 @@ inline bool TakesClickAt(HWND target, POINT at) {
 
 // One click at `at`, after waiting up to `ms` for `target` to take it; false when it never came to.
 inline bool NativeClick(HWND target, POINT at, DWORD ms) {
-    const DWORD start = GetTickCount();
-    while (!TakesClickAt(target, at)) {
-        if (GetTickCount() - start >= ms) {
-            return false;
-        }
-        Sleep(20);
+    if (!PumpUntil([&] { return TakesClickAt(target, at); }, ms)) {
+        return false;
     }
     SetCursorPos(at.x, at.y);
     // Each event carries its own point. Under Wine a program that is slow to read its display's

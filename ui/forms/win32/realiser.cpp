@@ -399,6 +399,7 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
             return false;
     }
 }
+
 LRESULT Realiser::Impl::ListInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     {
         ListInput& input = listInputs[hwnd];
