@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/tcvn3.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/win32/common/host_path.h"
+#include "tests/win32/common/native_click.h"
 #include "tests/win32/common/pump.h"
 #include "tests/win32/common/screen_picture.h"
 #include "ui/forms/form.h"
@@ -398,6 +401,154 @@ TEST_F(Realised, TheListViewsSelectionMovedByTheKeysReachesTheModel) {
     EXPECT_EQ(model.SelectedItem(), 0);
     EXPECT_EQ(seen, (std::vector{Tag("ListView1", Event::SelectionChange)}));
     EXPECT_EQ(lastArgs.index, 0);
+}
+
+// A press that ends without a click, wherever it is let go: the row it left selected reaches the
+// model once, and every key after it moves the selection as a key always does. The input is the
+// system's own, sent from a second thread while this one runs the windows' messages.
+TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
+    HWND view = Of("ListView1");
+    auto& model = form->Get<ListView>("ListView1");
+    HWND window = H(realiser->Window(*form));
+    SetForegroundWindow(window);
+    const auto rowPoint = [&](int row) {
+        RECT r{LVIR_BOUNDS};
+        Send(view, LVM_GETITEMRECT, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&r));
+        POINT at{r.left + 40, (r.top + r.bottom) / 2};
+        ClientToScreen(view, &at);
+        return at;
+    };
+    const auto middle = [](HWND h) {
+        RECT r{};
+        GetWindowRect(h, &r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    RECT frame{};
+    ASSERT_TRUE(GetWindowRect(window, &frame) != FALSE);
+    const POINT desktop{frame.right + 80, frame.bottom + 80};
+    ASSERT_EQ(WindowFromPoint(desktop) == window || IsChild(window, WindowFromPoint(desktop)), false);
+    const POINT below = middle(Of("List1"));  // the list box under the list view
+    ASSERT_EQ(WindowFromPoint(below), Of("List1"));
+    const auto nativeRow = [&] {
+        return static_cast<int>(Send(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + 1;
+    };
+    // Sends the input from another thread and runs this thread's messages until it is all sent.
+    const auto input = [](const std::function<bool()>& send) {
+        std::atomic<bool> done = false;
+        bool sent = false;
+        std::thread sender([&] {
+            sent = send();
+            done = true;
+        });
+        testsupport::PumpUntil([&] { return done.load(); }, 10000);
+        sender.join();
+        return sent;
+    };
+    const auto key = [&](WORD vk) {
+        INPUT in[2] = {};
+        for (INPUT& i : in) {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wVk = vk;
+        }
+        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        return SendInput(2, in, sizeof(INPUT)) == 2;
+    };
+    // The row action's events of the list, and the rows its moves named.
+    const auto told = [&] {
+        std::vector<std::string> out;
+        for (const std::string& tag : SeenBy("ListView1")) {
+            if (tag == Tag("ListView1", Event::Click) || tag == Tag("ListView1", Event::SelectionChange)) {
+                out.push_back(tag);
+            }
+        }
+        return out;
+    };
+    const std::vector<std::string> oneMove{Tag("ListView1", Event::SelectionChange)};
+    const std::vector<std::string> oneClick{Tag("ListView1", Event::Click)};
+
+    const auto startOnRow1 = [&] {
+        model.SetSelectedItem(1);
+        Pump(100);
+        seen.clear();
+        movedTo.clear();
+        const POINT row2 = rowPoint(2);
+        SetCursorPos(row2.x, row2.y);
+        Pump(50);
+        return nativeRow() == 1;
+    };
+    // A press on row 2, let go there or moved in `steps` steps to `release`, after a click on row 2
+    // when it is a double click's second press.
+    const auto pressRow2 = [&](bool doubleClick, int steps, POINT release) {
+        const POINT row2 = rowPoint(2);
+        return input([&] {
+            INPUT click[2] = {testsupport::MouseInput(row2, MOUSEEVENTF_LEFTDOWN),
+                              testsupport::MouseInput(row2, MOUSEEVENTF_LEFTUP)};
+            if (doubleClick) {
+                if (SendInput(2, click, sizeof(INPUT)) != 2) {
+                    return false;
+                }
+                Sleep(60);
+            }
+            return steps == 0 ? SendInput(2, click, sizeof(INPUT)) == 2
+                              : testsupport::NativeDrag(row2, release, steps, 25);
+        });
+    };
+
+    struct Case {
+        const char* name;
+        bool doubleClick;  // row 2 clicked first, the press a double click's second
+        int steps;         // the pointer's moves from row 2 to where the press is let go; 0: there
+        POINT release;
+    } const cases[] = {
+        {"dragged out of the window, released on the desktop", false, 12, desktop},
+        {"dragged onto the control below the list, released there", false, 12, below},
+        {"a double click on the row", true, 0, {}},
+        {"a double click whose second press is dragged out", true, 12, desktop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(startOnRow1());
+        ASSERT_TRUE(pressRow2(c.doubleClick, c.steps, c.release));
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return model.SelectedItem() == 2; }, 5000))
+            << "the model never heard of row 2";
+        Pump(200);  // anything more the press would tell
+        EXPECT_EQ(nativeRow(), 2);
+        EXPECT_EQ(told(), c.doubleClick ? oneClick : oneMove) << "told once";
+        if (!c.doubleClick) {
+            EXPECT_EQ(movedTo, std::vector<int>{2});
+        }
+        ASSERT_EQ(GetFocus(), view) << "the press gave the list the keys";
+        for (const auto& [vk, row] : {std::pair{VK_UP, 1}, std::pair{VK_DOWN, 2}}) {
+            SCOPED_TRACE(vk == VK_UP ? "up" : "down");
+            seen.clear();
+            movedTo.clear();
+            ASSERT_TRUE(key(static_cast<WORD>(vk)));
+            EXPECT_TRUE(testsupport::PumpUntil([&] { return model.SelectedItem() == row; }, 5000));
+            Pump(100);
+            EXPECT_EQ(nativeRow(), row);
+            EXPECT_EQ(told(), oneMove);
+            EXPECT_EQ(movedTo, std::vector<int>{row});
+        }
+    }
+
+    // The pointer leaves the list in one jump, so the list sees no drag, and is let go on a button;
+    // the user then clicks that button. The row reaches the model before the button's click does, so
+    // what the click sets lands on the highlighted row's character.
+    SCOPED_TRACE("jumped onto a button, released there, the button clicked");
+    ASSERT_TRUE(startOnRow1());
+    HWND button = Of("Command1");
+    ASSERT_TRUE(pressRow2(false, 1, middle(button)));
+    Pump(200);
+    EXPECT_EQ(nativeRow(), 2);
+    ASSERT_TRUE(testsupport::NativeClick(button, middle(button), 5000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Saw("Command1", Event::Click); }, 5000));
+    std::vector<std::string> order;
+    std::copy_if(seen.begin(), seen.end(), std::back_inserter(order), [&](const std::string& tag) {
+        return tag == Tag("ListView1", Event::SelectionChange) || tag == Tag("ListView1", Event::Click) ||
+               tag == Tag("Command1", Event::Click);
+    });
+    EXPECT_EQ(order, (std::vector{Tag("ListView1", Event::SelectionChange), Tag("Command1", Event::Click)}));
+    EXPECT_EQ(movedTo, std::vector<int>{2});
 }
 
 TEST_F(Realised, ModelChangesShowNativelyWithoutEcho) {

@@ -391,6 +391,14 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
             }
             result = ListInputMessage(hwnd, message, wParam, lParam);
             return true;
+        case WM_CAPTURECHANGED:
+        case WM_KILLFOCUS:
+            // The list's own press loop lost the mouse, or the user went on elsewhere: no click is
+            // coming to the press.
+            if (subclass == kListSubclass) {
+                EndPress(hwnd);
+            }
+            return false;
         case WM_NCDESTROY:
             listInputs.erase(hwnd);
             RemoveWindowSubclass(hwnd, ControlSubclass, subclass);
@@ -401,6 +409,10 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
 }
 
 LRESULT Realiser::Impl::ListInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const auto it = listInputs.find(hwnd);
+        it != listInputs.end() && it->second.depth == 0 && message != WM_LBUTTONUP) {
+        EndPress(hwnd);  // a press that never ended is told before this input's own move
+    }
     {
         ListInput& input = listInputs[hwnd];
         ++input.depth;
@@ -436,6 +448,17 @@ bool Realiser::Impl::HoldSelection(HWND hwnd, int row, bool selected, int modelR
         held = 0;
     }
     return true;
+}
+
+void Realiser::Impl::EndPress(HWND hwnd) {
+    const auto it = listInputs.find(hwnd);
+    if (it == listInputs.end() || !it->second.awaitingClick) {
+        return;
+    }
+    it->second.awaitingClick = false;
+    if (it->second.depth == 0) {
+        TellHeldSelection(hwnd);
+    }
 }
 
 void Realiser::Impl::TellHeldSelection(HWND hwnd) {

@@ -644,6 +644,11 @@ LRESULT Realiser::Impl::OnNotify(const NMHDR& hdr) {
             view.UserSelectRow(selected);
             break;
         }
+        case LVN_BEGINDRAG:
+            // A press dragged away from its row brings no click; the list may not even see it let
+            // go, when that is outside it.
+            EndPress(hdr.hwndFrom);
+            break;
         case NM_DBLCLK:
             view.UserDblClick();
             break;

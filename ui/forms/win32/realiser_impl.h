@@ -116,7 +116,10 @@ struct Realiser::Impl {
     int pushing = 0;
     // One user action on a list view (a press, a key) can move its selection in several native
     // notices: the old row loses it, then the new one gains it. They are held while the action runs
-    // and told once, as the selection it leaves; a press is told by its click.
+    // and told once, as the selection it leaves; a press is told by its click. A press that ends
+    // without one (dragged out and let go anywhere, its capture taken) is told by whatever ends it
+    // first: the button going up over the list, the capture lost, the drag begun, the focus lost, the
+    // next key or press.
     struct ListInput {
         int depth = 0;               // input messages of the list view under way
         std::optional<int> row;      // the selection the held notices leave, not yet told
@@ -238,6 +241,9 @@ struct Realiser::Impl {
     // The held selection notices of a list view, told to the model as one move; true when held.
     bool HoldSelection(HWND hwnd, int row, bool selected, int modelRow);
     void TellHeldSelection(HWND hwnd);
+    // The press of a list view will bring no click: what it left selected is told now, or by the
+    // input message under way when it returns.
+    void EndPress(HWND hwnd);
 
     // Messages of subclassed edits and list views.
     bool HandleControl(HWND hwnd,
