@@ -1,11 +1,12 @@
 // Quorlin2020.exe and Quorlin2023.exe as a user starts them, each beside two simclient.exe: the main
 // window at the top right with its list of the two characters, its pages and main functions, the
 // tray icon, the hotkeys, the Save folders under the program folder whatever the working folder,
-// a row click filling the option panel and a box click setting the character's option, and the
-// strip's menus hiding and showing a game window, switching an option window, saving the
-// character's settings and opening the display and fight dialogs, and the tray menu's "Exit",
-// which removes the icon and ends the program. Every click is made once: one that the program loses
-// fails the test. Screenshots of the window and of each menu open are checked for what they show.
+// a row click filling the option panel and a box click setting the character's option, the panel
+// following a press dragged off the list and the arrow keys after it, the strip's menus hiding and
+// showing a game window, switching an option window, saving the character's settings and opening
+// the display and fight dialogs, and the tray menu's "Exit", which removes the icon and ends the
+// program. Every click is made once: one that the program loses fails the test. Screenshots of the
+// window and of each menu open are checked for what they show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,6 +184,17 @@ void ShiftKey(WORD key) {
         in[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
     }
     SendInput(4, in, sizeof(INPUT));
+}
+
+// One key pressed and let go.
+void PressKey(WORD key) {
+    INPUT in[2] = {};
+    for (INPUT& i : in) {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = key;
+    }
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
 }
 
 std::uint32_t Rgb(COLORREF c) {
@@ -412,6 +424,62 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     EXPECT_TRUE(WaitFor([&] { return !checked(); }, kPatientMs)) << "the second character's own value";
     clickRow(0);
     EXPECT_TRUE(WaitFor(checked, kPatientMs)) << "the first character kept the option the click set";
+
+    // However a press on the list ends, the panel shows the row it left highlighted, and so after
+    // each arrow key: the first character's switch is on, the second's off.
+    const auto panelOn = [&](int row) {
+        return WaitFor(
+            [&] {
+                return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row &&
+                       checked() == (row == 0);
+            },
+            kPatientMs);
+    };
+    RECT listRect{};
+    ASSERT_TRUE(GetWindowRect(list, &listRect));
+    const POINT desktop{(r.left + r.right) / 2, r.bottom + 60};
+    HWND underDesktop = WindowFromPoint(desktop);
+    ASSERT_TRUE(underDesktop != main && IsChild(main, underDesktop) == FALSE) << "a point off the window";
+    const POINT panel{(listRect.left + listRect.right) / 2, listRect.bottom + 12};
+    ASSERT_TRUE(IsChild(main, WindowFromPoint(panel)) != FALSE && WindowFromPoint(panel) != list)
+        << "a point on the panel under the list";
+    struct Press {
+        const char* name;
+        int row;           // the row pressed; the other one is selected before
+        bool doubleClick;  // else the press is dragged to `release` and let go there
+        POINT release;
+    } const presses[] = {
+        {"dragged off the window, released on the desktop", 1, false, desktop},
+        {"dragged onto the panel under the list, released there", 0, false, panel},
+        {"a double click", 1, true, {}},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(panelOn(1 - p.row));
+        POINT at{};
+        ASSERT_TRUE(RowPoint(info.hProcess, list, p.row, at));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return testsupport::TakesClickAt(list, at); }, kPatientMs));
+        SetCursorPos(at.x, at.y);
+        if (p.doubleClick) {
+            INPUT click[4] = {testsupport::MouseInput(at, MOUSEEVENTF_LEFTDOWN),
+                              testsupport::MouseInput(at, MOUSEEVENTF_LEFTUP),
+                              testsupport::MouseInput(at, MOUSEEVENTF_LEFTDOWN),
+                              testsupport::MouseInput(at, MOUSEEVENTF_LEFTUP)};
+            ASSERT_EQ(SendInput(4, click, sizeof(INPUT)), 4u);
+        } else {
+            ASSERT_TRUE(testsupport::NativeDrag(at, p.release, 12, 25));
+        }
+        EXPECT_TRUE(panelOn(p.row)) << "the panel on the row the press left highlighted";
+        if (p.doubleClick) {
+            continue;  // it brought the character's game window to the front: the keys go there
+        }
+        for (const int row : {1 - p.row, p.row}) {
+            PressKey(row == 0 ? VK_UP : VK_DOWN);
+            EXPECT_TRUE(panelOn(row)) << "the panel after the key to row " << row;
+        }
+    }
+    clickRow(0);
+    EXPECT_TRUE(WaitFor(checked, kPatientMs));
 
     // The strip: a click on "Start" drops its menu down under the item.
     const auto rowName = ListViewText(info.hProcess, list, 0, 1);
