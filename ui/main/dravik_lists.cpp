@@ -105,15 +105,20 @@ bool Dravik::TellUnread(std::initializer_list<ListLoad> loads) {
         return "chi nap " + std::to_string(load.entries) + " ten, " + std::to_string(load.unreadLines) +
                " dong sau";
     };
+    if (cut.size() == 1) {
+        ThongBao("Danh sach " + std::string(cut[0]->list) + " qua dai: " + counts(*cut[0]->load) +
+                 " duoc giu nguyen khi Luu");
+        return true;
+    }
+    // Several lists each name their counts, and the keeping on save is said once, for all of them.
     std::string names;
-    std::string kept;
+    std::string each;
     for (const ListLoad* l : cut) {
         names += (names.empty() ? "" : ", ") + std::string(l->list);
-        // One list needs no name before its counts; several each name theirs.
-        kept += cut.size() == 1 ? counts(*l->load)
-                                : (kept.empty() ? "" : "; ") + std::string(l->list) + " " + counts(*l->load);
+        each += (each.empty() ? "" : "; ") + std::string(l->list) + " " + counts(*l->load);
     }
-    ThongBao("Danh sach " + names + " qua dai: " + kept + " duoc giu nguyen khi Luu");
+    ThongBao("Danh sach " + names + " qua dai: " + each +
+             ". Cac dong sau cua moi danh sach duoc giu nguyen khi Luu");
     return true;
 }
 

@@ -90,7 +90,7 @@ class Presets : public MainPanel {
 
 TEST_F(Presets, EachSchoolGroupAndModeWritesItsCells) {
     StartSchools();
-    // The Part's table, written out: fight mode per dungeon mode 1, 2, 3, 4, 11 (0: no further cell).
+    // Each school's fight mode for dungeon modes 1, 2, 3, 4 and 11, typed out (0: no fight cell).
     struct School {
         const char* name;
         int pk[5];

@@ -130,8 +130,7 @@ TEST_F(RowAction, AStartUpTellsEveryListItCutShortInOneBalloonInBothEditions) {
          true,
          true,
          {"Danh sach Dang Nhap, quai chung qua dai: Dang Nhap chi nap 274 ten, 2 dong sau; quai chung chi "
-          "nap "
-          "274 ten, 6 dong sau duoc giu nguyen khi Luu"}},
+          "nap 274 ten, 6 dong sau. Cac dong sau cua moi danh sach duoc giu nguyen khi Luu"}},
         {"the login list alone",
          true,
          false,
