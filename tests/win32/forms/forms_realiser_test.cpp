@@ -501,6 +501,7 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
         POINT release;
     } const cases[] = {
         {"dragged out of the window, released on the desktop", false, 12, desktop},
+        {"jumped out of the window in one move, released on the desktop", false, 1, desktop},
         {"dragged onto the control below the list, released there", false, 12, below},
         {"a double click on the row", true, 0, {}},
         {"a double click whose second press is dragged out", true, 12, desktop},
@@ -531,9 +532,34 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
         }
     }
 
-    // The pointer leaves the list in one jump, so the list sees no drag, and is let go on a button;
-    // the user then clicks that button. The row reaches the model before the button's click does, so
-    // what the click sets lands on the highlighted row's character.
+    // The list loses the keys while the button is still down on row 2 (another window takes them),
+    // and the button then goes up on the row: the row is told when the focus goes, and the click
+    // that follows tells nothing more.
+    {
+        SCOPED_TRACE("the focus taken while the press is held, then let go on the row");
+        ASSERT_TRUE(startOnRow1());
+        const POINT row2 = rowPoint(2);
+        ASSERT_TRUE(input([&] {
+            INPUT down = testsupport::MouseInput(row2, MOUSEEVENTF_LEFTDOWN);
+            return SendInput(1, &down, sizeof(INPUT)) == 1;
+        }));
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return nativeRow() == 2; }, 5000));
+        Pump(100);
+        EXPECT_EQ(model.SelectedItem(), 1) << "held until the press ends";
+        SetFocus(Of("TextID"));
+        EXPECT_EQ(model.SelectedItem(), 2);
+        ASSERT_TRUE(input([&] {
+            INPUT up = testsupport::MouseInput(row2, MOUSEEVENTF_LEFTUP);
+            return SendInput(1, &up, sizeof(INPUT)) == 1;
+        }));
+        Pump(200);
+        EXPECT_EQ(told(), oneMove);
+        EXPECT_EQ(movedTo, std::vector<int>{2});
+    }
+
+    // The pointer jumps off the list onto a button and is let go there; the user then clicks that
+    // button. The row reaches the model before the button's click does, so what the click sets
+    // lands on the highlighted row's character.
     SCOPED_TRACE("jumped onto a button, released there, the button clicked");
     ASSERT_TRUE(startOnRow1());
     HWND button = Of("Command1");

@@ -446,12 +446,14 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     struct Press {
         const char* name;
         int row;           // the row pressed; the other one is selected before
-        bool doubleClick;  // else the press is dragged to `release` and let go there
+        bool doubleClick;  // else the press is dragged to `release` in `steps` moves and let go there
+        int steps;
         POINT release;
     } const presses[] = {
-        {"dragged off the window, released on the desktop", 1, false, desktop},
-        {"dragged onto the panel under the list, released there", 0, false, panel},
-        {"a double click", 1, true, {}},
+        {"dragged off the window, released on the desktop", 1, false, 12, desktop},
+        {"dragged onto the panel under the list, released there", 0, false, 12, panel},
+        {"jumped off the window in one move, released on the desktop", 1, false, 1, desktop},
+        {"a double click", 0, true, 0, {}},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.name);
@@ -467,7 +469,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
                               testsupport::MouseInput(at, MOUSEEVENTF_LEFTUP)};
             ASSERT_EQ(SendInput(4, click, sizeof(INPUT)), 4u);
         } else {
-            ASSERT_TRUE(testsupport::NativeDrag(at, p.release, 12, 25));
+            ASSERT_TRUE(testsupport::NativeDrag(at, p.release, p.steps, 25));
         }
         EXPECT_TRUE(panelOn(p.row)) << "the panel on the row the press left highlighted";
         if (p.doubleClick) {

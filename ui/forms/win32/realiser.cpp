@@ -392,9 +392,10 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
             result = ListInputMessage(hwnd, message, wParam, lParam);
             return true;
         case WM_CAPTURECHANGED:
+        case WM_MOUSELEAVE:
         case WM_KILLFOCUS:
-            // The list's own press loop lost the mouse, or the user went on elsewhere: no click is
-            // coming to the press.
+            // The list's own press loop lost the mouse, the pointer left the list (the list sees no
+            // move when it jumps off in one), or the user went on elsewhere: the press is over.
             if (subclass == kListSubclass) {
                 EndPress(hwnd);
             }
@@ -413,12 +414,14 @@ LRESULT Realiser::Impl::ListInputMessage(HWND hwnd, UINT message, WPARAM wParam,
         it != listInputs.end() && it->second.depth == 0 && message != WM_LBUTTONUP) {
         EndPress(hwnd);  // a press that never ended is told before this input's own move
     }
+    const bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
     {
         ListInput& input = listInputs[hwnd];
-        ++input.depth;
-        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
-            input.awaitingClick = true;
+        if (message != WM_LBUTTONUP) {
+            input.toldEarly = false;
         }
+        ++input.depth;
+        input.awaitingClick = input.awaitingClick || press;
     }
     // The list view may run its own loop until the button is up and send its click from inside.
     const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
@@ -432,6 +435,11 @@ LRESULT Realiser::Impl::ListInputMessage(HWND hwnd, UINT message, WPARAM wParam,
     }
     if (it->second.depth == 0 && !it->second.awaitingClick) {
         TellHeldSelection(hwnd);
+    } else if (it->second.depth == 0 && press) {
+        // The press goes on after its message (its click comes with the button-up): a pointer that
+        // leaves the list meanwhile ends it.
+        TRACKMOUSEEVENT leave{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, 0};
+        TrackMouseEvent(&leave);
     }
     return result;
 }
@@ -456,6 +464,7 @@ void Realiser::Impl::EndPress(HWND hwnd) {
         return;
     }
     it->second.awaitingClick = false;
+    it->second.toldEarly = it->second.row.has_value();
     if (it->second.depth == 0) {
         TellHeldSelection(hwnd);
     }

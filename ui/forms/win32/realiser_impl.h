@@ -118,12 +118,13 @@ struct Realiser::Impl {
     // notices: the old row loses it, then the new one gains it. They are held while the action runs
     // and told once, as the selection it leaves; a press is told by its click. A press that ends
     // without one (dragged out and let go anywhere, its capture taken) is told by whatever ends it
-    // first: the button going up over the list, the capture lost, the drag begun, the focus lost, the
-    // next key or press.
+    // first: the button going up over the list, the capture lost, the drag begun, the pointer gone
+    // off the list, the focus lost, the next key or press.
     struct ListInput {
         int depth = 0;               // input messages of the list view under way
         std::optional<int> row;      // the selection the held notices leave, not yet told
         bool awaitingClick = false;  // a press whose click has not come yet
+        bool toldEarly = false;      // the press's move was told before its click, which adds nothing
     };
     std::map<HWND, ListInput> listInputs;
     // A popup menu ran since the last press: the system may pair the next press with the one that
