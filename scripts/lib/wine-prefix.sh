@@ -1,10 +1,14 @@
+# shellcheck shell=bash
 # The one Wine set-up of every script that starts Wine (wine-run, wine-demo, and wine-bench through
 # wine-run), so the demo draws what the tests see. Sourced, not run:
 #   wine_env W       the environment of a run kept under W (the prefix W/pfx, its home and temp)
 #   wine_display     starts a private Xvfb display and points DISPLAY at it (false when it fails)
 #   wine_prepare     makes the prefix once: Wine's services, unmanaged windows, the forms' fonts
-#   wine_end         ends the prefix's Wine processes and the private display
-# The tests' prefix is build/wine of the checkout unless QUORLIN_WINE_DIR names another.
+#   wine_end         ends the prefix's Wine processes and the private display it started
+# The tests' folder (wine-run's) is build/wine of the checkout unless QUORLIN_WINE_DIR names another
+# (wine_default_dir); the demo's is build/wine-demo unless QUORLIN_DEMO_DIR names another, and the
+# demo's own test gives it one of its own. wine_end ends only the server of the prefix in WINEPREFIX
+# (wineserver -k) and the display its caller started, so runs in two folders never end each other.
 
 wine_default_dir() {
     echo "${QUORLIN_WINE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/wine}"
@@ -26,7 +30,8 @@ wine_display() {
         sleep 0.05
     done
     [ -s "$displayfile" ] || return 1
-    export DISPLAY=":$(head -n1 "$displayfile")"
+    DISPLAY=":$(head -n1 "$displayfile")"
+    export DISPLAY
 }
 
 # Wine's own processes (its desktop among them) bind to the display: they end before it goes, or the

@@ -6,9 +6,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 edition=$1
 checker=$2
-shot="$root/artifacts/wine-demo-$edition.png"
+# A folder and a screenshot of its own: a user's demo may run beside the tests.
+shot="$root/artifacts/wine-demo-look-$edition.png"
 rm -f "$shot"
-env -u DISPLAY "$root/scripts/wine-demo" "$edition"
+env -u DISPLAY QUORLIN_DEMO_DIR="$root/build/wine-demo-look" QUORLIN_DEMO_SHOT="$shot" \
+    "$root/scripts/wine-demo" "$edition"
 [ -s "$shot" ] || { echo "no screenshot: $shot" >&2; exit 1; }
 bmp=$(mktemp --suffix=.bmp)
 trap 'rm -f "$bmp"' EXIT
