@@ -46,7 +46,9 @@ wine_end() {
 wine_prepare() {
     (
         flock 9
+        made=""
         if [ ! -f "$WINEPREFIX/.quorlin-ready" ]; then
+            made=1
             timeout 120 wineserver -p 30 </dev/null >/dev/null 2>&1 || true
             timeout 300 wineboot -i </dev/null >/dev/null 2>&1 || true
             # Without a window manager each hidden or destroyed top-level window stalls 2 s otherwise.
@@ -54,6 +56,7 @@ wine_prepare() {
             touch "$WINEPREFIX/.quorlin-ready"
         fi
         if [ ! -f "$WINEPREFIX/.quorlin-fonts" ]; then
+            made=1
             # The forms fall back to Tahoma. Debian's Wine finds its own Tahoma only in the prefix's
             # font folder, and that Tahoma lacks most Vietnamese letters (Windows' has them): the
             # system font link fills them in from DejaVu Sans, as Windows links faces for scripts.
@@ -66,6 +69,9 @@ wine_prepare() {
                 /v Tahoma /t REG_MULTI_SZ /d 'DejaVuSans.ttf,DejaVu Sans' /f >/dev/null 2>&1
             touch "$WINEPREFIX/.quorlin-fonts"
         fi
+        # Wine's desktop, started by wineboot, read the settings above before they were made: its tray
+        # window would have no title bar. It ends here, so the caller's programs start a new one.
+        [ -z "$made" ] || timeout 30 wineserver -k >/dev/null 2>&1 || true
     ) 9>"$W/prefix.lock"
     # The server outlives the caller's run; it must not hold the caller's output open.
     timeout 120 wineserver -p 30 </dev/null >/dev/null 2>&1 || true
