@@ -7,10 +7,14 @@ root=$(cd "$(dirname "$0")/../../.." && pwd)
 edition=$1
 checker=$2
 # A folder and a screenshot of its own: a user's demo may run beside the tests.
+dir="$root/build/wine-demo-look"
 shot="$root/artifacts/wine-demo-look-$edition.png"
 rm -f "$shot"
-env -u DISPLAY QUORLIN_DEMO_DIR="$root/build/wine-demo-look" QUORLIN_DEMO_SHOT="$shot" \
-    "$root/scripts/wine-demo" "$edition"
+status=0
+env -u DISPLAY QUORLIN_DEMO_DIR="$dir" QUORLIN_DEMO_SHOT="$shot" "$root/scripts/wine-demo" "$edition" || status=$?
+# The demo's log is kept with the tests' artifacts, which outlive build/ on CI.
+cp "$dir/wine-demo-$edition.log" "$root/artifacts/wine-demo-look-$edition.log" 2>/dev/null || true
+[ "$status" -eq 0 ] || exit "$status"
 [ -s "$shot" ] || { echo "no screenshot: $shot" >&2; exit 1; }
 bmp=$(mktemp --suffix=.bmp)
 trap 'rm -f "$bmp"' EXIT
