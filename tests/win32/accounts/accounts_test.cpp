@@ -114,9 +114,7 @@ class Panel {
         return out;
     }
     void Press(HWND button) const {
-        const RECT r = ScreenRect(button);
-        EXPECT_TRUE(
-            testsupport::NativeClick(button, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, kPatientMs));
+        EXPECT_TRUE(testsupport::NativeClick(button, testsupport::Middle(button), kPatientMs));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     // A rectangle that a list view or tab message fills in the program's own memory.

@@ -1,10 +1,12 @@
-// A native left click as a user makes it: the pointer moves to a point, the button goes down and
-// up. It is sent only once the window meant to take it can: a press goes to the window that holds
-// the mouse capture, so one sent while the control of the last click still holds it (its handler
-// has run, the button has not let go yet) is lost to that control.
+// Native input as a user makes it. A left click: the pointer moves to a point, the button goes down
+// and up. It is sent only once the window meant to take it can: a press goes to the window that
+// holds the mouse capture, so one sent while the control of the last click still holds it (its
+// handler has run, the button has not let go yet) is lost to that control. Drags and keys beside.
 #pragma once
 
 #include <windows.h>
+
+#include <algorithm>
 
 #include "tests/win32/common/pump.h"
 
@@ -39,14 +41,29 @@ inline INPUT MouseInput(POINT at, DWORD button) {
     return i;
 }
 
+// The middle of a window on the screen.
+inline POINT Middle(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// `clicks` left clicks at `at` in one input, at once (two make a double click); false when the
+// system took fewer.
+inline bool SendClicks(POINT at, int clicks) {
+    INPUT in[4] = {MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP),
+                   MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)};
+    const UINT n = static_cast<UINT>(2 * std::clamp(clicks, 0, 2));
+    return SendInput(n, in, sizeof(INPUT)) == n;
+}
+
 // One click at `at`, after waiting up to `ms` for `target` to take it; false when it never came to.
 inline bool NativeClick(HWND target, POINT at, DWORD ms) {
     if (!PumpUntil([&] { return TakesClickAt(target, at); }, ms)) {
         return false;
     }
     SetCursorPos(at.x, at.y);
-    INPUT in[2] = {MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)};
-    return SendInput(2, in, sizeof(INPUT)) == 2;
+    return SendClicks(at, 1);
 }
 
 // A press at `from`, the pointer moved to `to` in `steps` even steps `stepMs` apart with the button
@@ -64,6 +81,17 @@ inline bool NativeDrag(POINT from, POINT to, int steps, DWORD stepMs) {
     Sleep(stepMs);
     INPUT release = MouseInput(to, MOUSEEVENTF_LEFTUP);
     return SendInput(1, &release, sizeof(INPUT)) == 1 && sent;
+}
+
+// One key pressed and let go; false when the system took less.
+inline bool NativeKey(WORD key) {
+    INPUT in[2] = {};
+    for (INPUT& i : in) {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = key;
+    }
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    return SendInput(2, in, sizeof(INPUT)) == 2;
 }
 
 }  // namespace testsupport

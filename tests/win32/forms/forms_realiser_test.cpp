@@ -418,16 +418,11 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
         ClientToScreen(view, &at);
         return at;
     };
-    const auto middle = [](HWND h) {
-        RECT r{};
-        GetWindowRect(h, &r);
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    };
     RECT frame{};
     ASSERT_TRUE(GetWindowRect(window, &frame) != FALSE);
     const POINT desktop{frame.right + 80, frame.bottom + 80};
     ASSERT_EQ(WindowFromPoint(desktop) == window || IsChild(window, WindowFromPoint(desktop)), false);
-    const POINT below = middle(Of("List1"));  // the list box under the list view
+    const POINT below = testsupport::Middle(Of("List1"));  // the list box under the list view
     ASSERT_EQ(WindowFromPoint(below), Of("List1"));
     const auto nativeRow = [&] {
         return static_cast<int>(Send(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + 1;
@@ -443,15 +438,6 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
         testsupport::PumpUntil([&] { return done.load(); }, 10000);
         sender.join();
         return sent;
-    };
-    const auto key = [&](WORD vk) {
-        INPUT in[2] = {};
-        for (INPUT& i : in) {
-            i.type = INPUT_KEYBOARD;
-            i.ki.wVk = vk;
-        }
-        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        return SendInput(2, in, sizeof(INPUT)) == 2;
     };
     // The row action's events of the list, and the rows its moves named.
     const auto told = [&] {
@@ -481,15 +467,13 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
     const auto pressRow2 = [&](bool doubleClick, int steps, POINT release) {
         const POINT row2 = rowPoint(2);
         return input([&] {
-            INPUT click[2] = {testsupport::MouseInput(row2, MOUSEEVENTF_LEFTDOWN),
-                              testsupport::MouseInput(row2, MOUSEEVENTF_LEFTUP)};
             if (doubleClick) {
-                if (SendInput(2, click, sizeof(INPUT)) != 2) {
+                if (!testsupport::SendClicks(row2, 1)) {
                     return false;
                 }
                 Sleep(60);
             }
-            return steps == 0 ? SendInput(2, click, sizeof(INPUT)) == 2
+            return steps == 0 ? testsupport::SendClicks(row2, 1)
                               : testsupport::NativeDrag(row2, release, steps, 25);
         });
     };
@@ -523,7 +507,7 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
             SCOPED_TRACE(vk == VK_UP ? "up" : "down");
             seen.clear();
             movedTo.clear();
-            ASSERT_TRUE(key(static_cast<WORD>(vk)));
+            ASSERT_TRUE(testsupport::NativeKey(static_cast<WORD>(vk)));
             EXPECT_TRUE(testsupport::PumpUntil([&] { return model.SelectedItem() == row; }, 5000));
             Pump(100);
             EXPECT_EQ(nativeRow(), row);
@@ -563,10 +547,10 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
     SCOPED_TRACE("jumped onto a button, released there, the button clicked");
     ASSERT_TRUE(startOnRow1());
     HWND button = Of("Command1");
-    ASSERT_TRUE(pressRow2(false, 1, middle(button)));
+    ASSERT_TRUE(pressRow2(false, 1, testsupport::Middle(button)));
     Pump(200);
     EXPECT_EQ(nativeRow(), 2);
-    ASSERT_TRUE(testsupport::NativeClick(button, middle(button), 5000));
+    ASSERT_TRUE(testsupport::NativeClick(button, testsupport::Middle(button), 5000));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Saw("Command1", Event::Click); }, 5000));
     std::vector<std::string> order;
     std::copy_if(seen.begin(), seen.end(), std::back_inserter(order), [&](const std::string& tag) {

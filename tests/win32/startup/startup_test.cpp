@@ -186,17 +186,6 @@ void ShiftKey(WORD key) {
     SendInput(4, in, sizeof(INPUT));
 }
 
-// One key pressed and let go.
-void PressKey(WORD key) {
-    INPUT in[2] = {};
-    for (INPUT& i : in) {
-        i.type = INPUT_KEYBOARD;
-        i.ki.wVk = key;
-    }
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
-}
-
 std::uint32_t Rgb(COLORREF c) {
     return (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
            (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
@@ -273,9 +262,7 @@ bool ClickAndWait(HWND target, POINT at, const std::function<bool()>& done) {
 
 // The same in the middle of a control.
 bool ClickAndWait(HWND control, const std::function<bool()>& done) {
-    RECT r{};
-    GetWindowRect(control, &r);
-    return ClickAndWait(control, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, done);
+    return ClickAndWait(control, testsupport::Middle(control), done);
 }
 
 // A native click on a strip item; the popup menu it drops down, or null.
@@ -463,11 +450,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
         ASSERT_TRUE(testsupport::PumpUntil([&] { return testsupport::TakesClickAt(list, at); }, kPatientMs));
         SetCursorPos(at.x, at.y);
         if (p.doubleClick) {
-            INPUT click[4] = {testsupport::MouseInput(at, MOUSEEVENTF_LEFTDOWN),
-                              testsupport::MouseInput(at, MOUSEEVENTF_LEFTUP),
-                              testsupport::MouseInput(at, MOUSEEVENTF_LEFTDOWN),
-                              testsupport::MouseInput(at, MOUSEEVENTF_LEFTUP)};
-            ASSERT_EQ(SendInput(4, click, sizeof(INPUT)), 4u);
+            ASSERT_TRUE(testsupport::SendClicks(at, 2));
         } else {
             ASSERT_TRUE(testsupport::NativeDrag(at, p.release, p.steps, 25));
         }
@@ -476,7 +459,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
             continue;  // it brought the character's game window to the front: the keys go there
         }
         for (const int row : {1 - p.row, p.row}) {
-            PressKey(row == 0 ? VK_UP : VK_DOWN);
+            testsupport::NativeKey(row == 0 ? VK_UP : VK_DOWN);
             EXPECT_TRUE(panelOn(row)) << "the panel after the key to row " << row;
         }
     }

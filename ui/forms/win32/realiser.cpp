@@ -410,16 +410,16 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
 }
 
 LRESULT Realiser::Impl::ListInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (const auto it = listInputs.find(hwnd);
-        it != listInputs.end() && it->second.depth == 0 && message != WM_LBUTTONUP) {
-        EndPress(hwnd);  // a press that never ended is told before this input's own move
-    }
     const bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+    if (message != WM_LBUTTONUP) {
+        // Any other input starts anew: a press that never ended is told before this input's own move.
+        if (const auto it = listInputs.find(hwnd); it != listInputs.end() && it->second.depth == 0) {
+            EndPress(hwnd);
+        }
+        listInputs[hwnd].toldEarly = false;
+    }
     {
         ListInput& input = listInputs[hwnd];
-        if (message != WM_LBUTTONUP) {
-            input.toldEarly = false;
-        }
         ++input.depth;
         input.awaitingClick = input.awaitingClick || press;
     }
