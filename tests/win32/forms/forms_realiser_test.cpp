@@ -516,29 +516,47 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
         }
     }
 
-    // The list loses the keys while the button is still down on row 2 (another window takes them),
-    // and the button then goes up on the row: the row is told when the focus goes, and the click
-    // that follows tells nothing more.
-    {
-        SCOPED_TRACE("the focus taken while the press is held, then let go on the row");
+    // Something happens while the button is still down on row 2, and the button then goes up on the
+    // row: the press is told when that happens, before any move of its own, and the release adds
+    // no click.
+    const auto leftButton = [&](POINT at, DWORD flag) {
+        return input([&] {
+            INPUT i = testsupport::MouseInput(at, flag);
+            return SendInput(1, &i, sizeof(INPUT)) == 1;
+        });
+    };
+    struct Held {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::vector<int> moves;  // the rows told, in order
+    } const helds[] = {
+        {"the focus taken by another window",
+         [&] {
+             Pump(100);
+             EXPECT_EQ(model.SelectedItem(), 1) << "held until the press ends";
+             SetFocus(Of("TextID"));
+             EXPECT_EQ(model.SelectedItem(), 2);
+         },
+         {2}},
+        {"a key",
+         [&] {
+             ASSERT_TRUE(testsupport::NativeKey(VK_UP));
+             EXPECT_TRUE(
+                 testsupport::PumpUntil([&] { return model.SelectedItem() == 1 && nativeRow() == 1; }, 5000));
+         },
+         {2, 1}},
+    };
+    for (const Held& h : helds) {
+        SCOPED_TRACE(std::string(h.name) + " while the press is held, then let go on the row");
         ASSERT_TRUE(startOnRow1());
         const POINT row2 = rowPoint(2);
-        ASSERT_TRUE(input([&] {
-            INPUT down = testsupport::MouseInput(row2, MOUSEEVENTF_LEFTDOWN);
-            return SendInput(1, &down, sizeof(INPUT)) == 1;
-        }));
+        ASSERT_TRUE(leftButton(row2, MOUSEEVENTF_LEFTDOWN));
         EXPECT_TRUE(testsupport::PumpUntil([&] { return nativeRow() == 2; }, 5000));
-        Pump(100);
-        EXPECT_EQ(model.SelectedItem(), 1) << "held until the press ends";
-        SetFocus(Of("TextID"));
-        EXPECT_EQ(model.SelectedItem(), 2);
-        ASSERT_TRUE(input([&] {
-            INPUT up = testsupport::MouseInput(row2, MOUSEEVENTF_LEFTUP);
-            return SendInput(1, &up, sizeof(INPUT)) == 1;
-        }));
+        h.meanwhile();
+        ASSERT_TRUE(leftButton(row2, MOUSEEVENTF_LEFTUP));
         Pump(200);
-        EXPECT_EQ(told(), oneMove);
-        EXPECT_EQ(movedTo, std::vector<int>{2});
+        EXPECT_EQ(told(), std::vector<std::string>(h.moves.size(), oneMove[0]));
+        EXPECT_EQ(movedTo, h.moves);
     }
 
     // The pointer jumps off the list onto a button and is let go there; the user then clicks that

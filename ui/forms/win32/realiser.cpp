@@ -411,17 +411,18 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
 
 LRESULT Realiser::Impl::ListInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
-    if (message != WM_LBUTTONUP) {
-        // Any other input starts anew: a press that never ended is told before this input's own move.
-        if (const auto it = listInputs.find(hwnd); it != listInputs.end() && it->second.depth == 0) {
-            EndPress(hwnd);
-        }
-        listInputs[hwnd].toldEarly = false;
+    // A press that never ended is told before any other input's own move.
+    if (const auto it = listInputs.find(hwnd);
+        it != listInputs.end() && it->second.depth == 0 && message != WM_LBUTTONUP) {
+        EndPress(hwnd);
     }
     {
         ListInput& input = listInputs[hwnd];
         ++input.depth;
-        input.awaitingClick = input.awaitingClick || press;
+        if (press) {
+            input.awaitingClick = true;
+            input.toldEarly = false;  // a key under a press already told leaves its click told too
+        }
     }
     // The list view may run its own loop until the button is up and send its click from inside.
     const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
