@@ -1,12 +1,15 @@
 // Native input as a user makes it. A left click: the pointer moves to a point, the button goes down
 // and up. It is sent only once the window meant to take it can: a press goes to the window that
 // holds the mouse capture, so one sent while the control of the last click still holds it (its
-// handler has run, the button has not let go yet) is lost to that control. Drags and keys beside.
+// handler has run, the button has not let go yet) is lost to that control. Drags, keys and typed
+// text beside.
 #pragma once
 
 #include <windows.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "tests/win32/common/pump.h"
 
@@ -92,6 +95,23 @@ inline bool NativeKey(WORD key) {
     }
     in[1].ki.dwFlags = KEYEVENTF_KEYUP;
     return SendInput(2, in, sizeof(INPUT)) == 2;
+}
+
+// Text typed as the system's Unicode key packets, one press and release for each UTF-16 unit, all in
+// one input, to the window that has the keyboard focus; false when the system took less.
+inline bool NativeType(std::wstring_view text) {
+    std::vector<INPUT> in;
+    for (const wchar_t unit : text) {
+        for (const DWORD release : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT i{};
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = unit;
+            i.ki.dwFlags = KEYEVENTF_UNICODE | release;
+            in.push_back(i);
+        }
+    }
+    const auto n = static_cast<UINT>(in.size());
+    return SendInput(n, in.data(), sizeof(INPUT)) == n;
 }
 
 }  // namespace testsupport
