@@ -1,4 +1,7 @@
-// Timers and the message loop through user32: SetTimer with a callback and no window.
+// Timers and the message loop through user32: SetTimer with a callback and no window. The loops take
+// and dispatch messages in their Unicode form: the forms' windows are Unicode, and a character typed
+// into one would otherwise pass through the ANSI code page on its way and lose what that lacks
+// (Vietnamese letters outside it become "?" or a near letter).
 #include <map>
 
 #include "platform/win32/win32_platform.h"
@@ -66,23 +69,23 @@ void Win32Timers::Delay(std::chrono::milliseconds duration) {
         }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, total - elapsed, QS_ALLINPUT);
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
                 PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
                 return;
             }
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
     }
 }
 
 int RunMessageLoop() {
     MSG msg;
-    // GetMessageA gives -1 on an invalid argument; end the loop there too.
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    // GetMessageW gives -1 on an invalid argument; end the loop there too.
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     return static_cast<int>(msg.wParam);
 }

@@ -330,6 +330,56 @@ TEST_F(Realised, NativeClicksAndTextsReachTheModel) {
     EXPECT_FALSE(IsWindowVisible(H(realiser->Window(*form))) != FALSE);
 }
 
+TEST_F(Realised, ATypedToneJoinsTheLetterBeforeItAndDecomposedTextIsJoinedBeforeItIsTaken) {
+    HWND comboEdit = FindWindowExW(Of("Combo1"), nullptr, L"Edit", nullptr);
+    ASSERT_NE(comboEdit, nullptr);
+    struct Case {
+        const char* name;
+        HWND box;
+        std::u16string typed;     // each unit a WM_CHAR, as a keyboard sends them
+        std::u16string shown;     // what the box then shows
+        std::string_view stored;  // what the model holds
+    };
+    const Case cases[] = {
+        {"a tone after its letter", Of("TextID"), u"Viê\u0323t", u"Việt", "Vi\xD6t"},
+        {"a tone after each letter", Of("TextID"), u"Mă\u0323t Trơ\u0300i", u"Mặt Trời", "M\xC6t Tr\xEAi"},
+        {"a tone after a capital joins nothing", Of("TextID"), u"A\u0301b", u"Ab", "Ab"},
+        {"a tone at the start joins nothing", Of("TextID"), u"\u0303a", u"a", "a"},
+        {"a second tone joins nothing", Of("TextID"), u"a\u0301\u0300", u"á", "\xB8"},
+        {"a masked box", Of("TextPW"), u"Lư\u0303", u"Lữ", "L\xF7"},
+        {"the typed part of a combo", comboEdit, u"cô\u0309", u"cổ", "c\xE6"},
+    };
+    const auto stored = [&](HWND box) -> std::string {
+        return box == comboEdit ? form->Get<ComboBox>("Combo1").Text()
+                                : form->Get<TextBox>(box == Of("TextPW") ? "TextPW" : "TextID").Text();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Send(c.box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        for (const char16_t unit : c.typed) {
+            Send(c.box, WM_CHAR, unit, 1);
+        }
+        EXPECT_EQ(Text(c.box), c.shown);
+        EXPECT_EQ(stored(c.box), c.stored);
+    }
+
+    // A tone typed over a selection joins the letter before it and replaces what was selected.
+    Send(Of("TextID"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Hux"));
+    Send(Of("TextID"), EM_SETSEL, 2, 3);
+    Send(Of("TextID"), WM_CHAR, 0x0301, 1);
+    EXPECT_EQ(Text(Of("TextID")), u"Hú");
+    EXPECT_EQ(form->Get<TextBox>("TextID").Text(), "H\xF3");
+
+    // Text pasted or set apart from its tones is joined before it is taken; a tone that joins
+    // nothing is taken out.
+    Send(Of("TextID"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Tiê\u0301ng Viê\u0323t"));
+    EXPECT_EQ(Text(Of("TextID")), u"Tiếng Việt");
+    EXPECT_EQ(form->Get<TextBox>("TextID").Text(), "Ti\xD5ng Vi\xD6t");
+    Send(Of("TextID"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"O\u0301ng ô\u0309"));
+    EXPECT_EQ(Text(Of("TextID")), u"Ong ổ");
+    EXPECT_EQ(form->Get<TextBox>("TextID").Text(), "Ong \xE6");
+}
+
 TEST_F(Realised, NativeListViewChangesReachTheModel) {
     HWND view = Of("ListView1");
     auto& model = form->Get<ListView>("ListView1");

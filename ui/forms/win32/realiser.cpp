@@ -359,7 +359,14 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
     result = 0;
     switch (message) {
         case WM_CHAR:
-            // Typed characters that TCVN3 cannot hold never reach the edit.
+            // A tone typed after its letter (Windows' Vietnamese keyboard) joins it; typed characters
+            // that TCVN3 cannot hold, a tone that joins nothing among them, never reach the edit.
+            if (subclass == kEditSubclass && core::tcvn3::IsToneMark(static_cast<char32_t>(wParam))) {
+                if (!JoinTypedTone(hwnd, static_cast<char32_t>(wParam))) {
+                    MessageBeep(MB_OK);
+                }
+                return true;
+            }
             if (subclass == kEditSubclass && wParam >= 0x20 && !Encodable(static_cast<char16_t>(wParam))) {
                 MessageBeep(MB_OK);
                 return true;

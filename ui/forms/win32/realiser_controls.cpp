@@ -493,16 +493,14 @@ void Realiser::Impl::PushRow(Node& node, const Change& change) {
 
 core::GameText Realiser::Impl::TakeTyped(HWND h, bool combo) {
     const std::u16string text = NativeText(h);
-    if (auto bytes = core::tcvn3::FromUtf16(text)) {
-        return *bytes;
-    }
+    const std::u16string joined = core::tcvn3::JoinTones(text);
     std::u16string kept;
-    for (char16_t ch : text) {
+    for (char16_t ch : joined) {
         if (Encodable(ch)) {
             kept.push_back(ch);
         }
     }
-    {
+    if (kept != text) {
         Pushing pushingNow(*this);
         SetWindowTextW(h, W(kept));
         const auto end = static_cast<LPARAM>(kept.size());
@@ -512,8 +510,29 @@ core::GameText Realiser::Impl::TakeTyped(HWND h, bool combo) {
             Send(h, EM_SETSEL, static_cast<WPARAM>(end), end);
         }
     }
-    MessageBeep(MB_OK);
+    if (kept != joined) {
+        MessageBeep(MB_OK);
+    }
     return core::tcvn3::FromUtf16(kept).value_or(core::GameText{});
+}
+
+bool Realiser::Impl::JoinTypedTone(HWND edit, char32_t mark) {
+    DWORD start = 0;
+    DWORD end = 0;
+    Send(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::u16string text = NativeText(edit);
+    if (start == 0 || start > text.size()) {
+        return false;
+    }
+    const auto letter = core::tcvn3::JoinTone(text[start - 1], mark);
+    if (!letter) {
+        return false;
+    }
+    // Replaced as typing replaces: the edit tells its change, which takes the text as typed.
+    const std::u16string joined(1, static_cast<char16_t>(*letter));
+    Send(edit, EM_SETSEL, start - 1, static_cast<LPARAM>(end));
+    Send(edit, EM_REPLACESEL, TRUE, TextParam(joined));
+    return true;
 }
 
 void Realiser::Impl::OnCommand(HWND h, UINT code) {

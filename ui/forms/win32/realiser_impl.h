@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/tcvn3.h"
+#include "core/tcvn3_tones.h"
 #include "ui/forms/win32/realiser.h"
 #include "ui/forms/win32/shell_chrome.h"
 
@@ -223,9 +224,13 @@ struct Realiser::Impl {
     void Popup(Form& form, MenuItem& menu, std::optional<std::pair<int, int>> at, const Form& anchor);
 
     // --- native to model ---
-    // The text the user typed, as TCVN3 bytes. Characters TCVN3 lacks (pasted, set by another
-    // program) are taken out of the control again, so the model never holds a stand-in.
+    // The text the user typed, as TCVN3 bytes. Tone marks pasted or set apart from their letters are
+    // joined into them; characters TCVN3 lacks (pasted, set by another program) are taken out of the
+    // control again, so the model never holds a stand-in.
     core::GameText TakeTyped(HWND h, bool combo);
+    // A typed tone mark joined into the letter before the edit's caret (or its selection, which the
+    // mark replaces); false when it joins nothing, and the edit is left as it was.
+    bool JoinTypedTone(HWND edit, char32_t mark);
     void OnCommand(HWND h, UINT code);
     LRESULT OnNotify(const NMHDR& hdr);
     void OnScroll(HWND h, UINT code, int position);
