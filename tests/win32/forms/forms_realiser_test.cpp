@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/tcvn3.h"
@@ -239,6 +242,96 @@ class Realised : public testing::Test {
     int Count(std::string_view name, Event e) const {
         return static_cast<int>(std::count(seen.begin(), seen.end(), Tag(name, e)));
     }
+    // The list view's row where a hand presses it, on the screen.
+    POINT RowPoint(int row) {
+        HWND view = Of("ListView1");
+        RECT r{LVIR_BOUNDS};
+        Send(view, LVM_GETITEMRECT, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&r));
+        POINT at{r.left + 40, (r.top + r.bottom) / 2};
+        ClientToScreen(view, &at);
+        return at;
+    }
+    // A point on the desktop beside the form, below its right corner.
+    POINT OffTheForm() {
+        RECT frame{};
+        GetWindowRect(H(realiser->Window(*form)), &frame);
+        return {frame.right + 80, frame.bottom + 80};
+    }
+    // The list view's own selected row (0: none).
+    int NativeRow() {
+        return static_cast<int>(
+                   Send(Of("ListView1"), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) +
+               1;
+    }
+    // Sends the input from another thread and runs this thread's messages until it is all sent.
+    static bool Input(const std::function<bool()>& send) {
+        std::atomic<bool> done = false;
+        bool sent = false;
+        std::thread sender([&] {
+            sent = send();
+            done = true;
+        });
+        testsupport::PumpUntil([&] { return done.load(); }, 10000);
+        sender.join();
+        return sent;
+    }
+    // The row action's events of the list, and the rows its moves named.
+    std::vector<std::string> Told() const {
+        std::vector<std::string> out;
+        for (const std::string& tag : SeenBy("ListView1")) {
+            if (tag == Tag("ListView1", Event::Click) || tag == Tag("ListView1", Event::SelectionChange)) {
+                out.push_back(tag);
+            }
+        }
+        return out;
+    }
+    // A press on `row`, let go there or moved in `steps` steps to `release`, after a click on the row
+    // when it is a double click's second press.
+    bool Press(int row, bool doubleClick, int steps, POINT release) {
+        const POINT at = RowPoint(row);
+        return Input([&] {
+            if (doubleClick) {
+                if (!testsupport::SendClicks(at, 1)) {
+                    return false;
+                }
+                Sleep(60);
+            }
+            return steps == 0 ? testsupport::SendClicks(at, 1)
+                              : testsupport::NativeDrag(at, release, steps, 25);
+        });
+    }
+    // After a press that left `row` selected, with the keys on the list: each arrow key is one move
+    // naming the row it reaches, on both sides.
+    void ExpectEachKeyMovesOnce(int row) {
+        ASSERT_EQ(GetFocus(), Of("ListView1")) << "the press gave the list the keys";
+        const auto& model = form->Get<ListView>("ListView1");
+        using Key = std::pair<int, int>;  // the key, the row it reaches
+        const auto keys = row > 1 ? std::array{Key{VK_UP, row - 1}, Key{VK_DOWN, row}}
+                                  : std::array{Key{VK_DOWN, row + 1}, Key{VK_UP, row}};
+        for (const auto& [vk, to] : keys) {
+            SCOPED_TRACE(vk == VK_UP ? "up" : "down");
+            seen.clear();
+            movedTo.clear();
+            ASSERT_TRUE(testsupport::NativeKey(static_cast<WORD>(vk)));
+            EXPECT_TRUE(testsupport::PumpUntil([&] { return model.SelectedItem() == to; }, 5000));
+            Pump(100);
+            EXPECT_EQ(NativeRow(), to);
+            EXPECT_EQ(Told(), std::vector{Tag("ListView1", Event::SelectionChange)});
+            EXPECT_EQ(movedTo, std::vector<int>{to});
+        }
+    }
+    // The model's and the list's selection put on row 1 with nothing heard yet, the pointer resting
+    // on row 2; false when the list did not follow.
+    bool StartOnRow1() {
+        form->Get<ListView>("ListView1").SetSelectedItem(1);
+        Pump(100);
+        seen.clear();
+        movedTo.clear();
+        const POINT row2 = RowPoint(2);
+        SetCursorPos(row2.x, row2.y);
+        Pump(50);
+        return NativeRow() == 1;
+    }
 
     platform::win32::Win32Timers timers;
     FormHost host{&timers};
@@ -407,76 +500,15 @@ TEST_F(Realised, TheListViewsSelectionMovedByTheKeysReachesTheModel) {
 // model once, and every key after it moves the selection as a key always does. The input is the
 // system's own, sent from a second thread while this one runs the windows' messages.
 TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
-    HWND view = Of("ListView1");
     auto& model = form->Get<ListView>("ListView1");
     HWND window = H(realiser->Window(*form));
     SetForegroundWindow(window);
-    const auto rowPoint = [&](int row) {
-        RECT r{LVIR_BOUNDS};
-        Send(view, LVM_GETITEMRECT, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&r));
-        POINT at{r.left + 40, (r.top + r.bottom) / 2};
-        ClientToScreen(view, &at);
-        return at;
-    };
-    RECT frame{};
-    ASSERT_TRUE(GetWindowRect(window, &frame) != FALSE);
-    const POINT desktop{frame.right + 80, frame.bottom + 80};
+    const POINT desktop = OffTheForm();
     ASSERT_EQ(WindowFromPoint(desktop) == window || IsChild(window, WindowFromPoint(desktop)), false);
     const POINT below = testsupport::Middle(Of("List1"));  // the list box under the list view
     ASSERT_EQ(WindowFromPoint(below), Of("List1"));
-    const auto nativeRow = [&] {
-        return static_cast<int>(Send(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + 1;
-    };
-    // Sends the input from another thread and runs this thread's messages until it is all sent.
-    const auto input = [](const std::function<bool()>& send) {
-        std::atomic<bool> done = false;
-        bool sent = false;
-        std::thread sender([&] {
-            sent = send();
-            done = true;
-        });
-        testsupport::PumpUntil([&] { return done.load(); }, 10000);
-        sender.join();
-        return sent;
-    };
-    // The row action's events of the list, and the rows its moves named.
-    const auto told = [&] {
-        std::vector<std::string> out;
-        for (const std::string& tag : SeenBy("ListView1")) {
-            if (tag == Tag("ListView1", Event::Click) || tag == Tag("ListView1", Event::SelectionChange)) {
-                out.push_back(tag);
-            }
-        }
-        return out;
-    };
     const std::vector<std::string> oneMove{Tag("ListView1", Event::SelectionChange)};
     const std::vector<std::string> oneClick{Tag("ListView1", Event::Click)};
-
-    const auto startOnRow1 = [&] {
-        model.SetSelectedItem(1);
-        Pump(100);
-        seen.clear();
-        movedTo.clear();
-        const POINT row2 = rowPoint(2);
-        SetCursorPos(row2.x, row2.y);
-        Pump(50);
-        return nativeRow() == 1;
-    };
-    // A press on row 2, let go there or moved in `steps` steps to `release`, after a click on row 2
-    // when it is a double click's second press.
-    const auto pressRow2 = [&](bool doubleClick, int steps, POINT release) {
-        const POINT row2 = rowPoint(2);
-        return input([&] {
-            if (doubleClick) {
-                if (!testsupport::SendClicks(row2, 1)) {
-                    return false;
-                }
-                Sleep(60);
-            }
-            return steps == 0 ? testsupport::SendClicks(row2, 1)
-                              : testsupport::NativeDrag(row2, release, steps, 25);
-        });
-    };
 
     struct Case {
         const char* name;
@@ -492,35 +524,24 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(startOnRow1());
-        ASSERT_TRUE(pressRow2(c.doubleClick, c.steps, c.release));
+        ASSERT_TRUE(StartOnRow1());
+        ASSERT_TRUE(Press(2, c.doubleClick, c.steps, c.release));
         EXPECT_TRUE(testsupport::PumpUntil([&] { return model.SelectedItem() == 2; }, 5000))
             << "the model never heard of row 2";
         Pump(200);  // anything more the press would tell
-        EXPECT_EQ(nativeRow(), 2);
-        EXPECT_EQ(told(), c.doubleClick ? oneClick : oneMove) << "told once";
+        EXPECT_EQ(NativeRow(), 2);
+        EXPECT_EQ(Told(), c.doubleClick ? oneClick : oneMove) << "told once";
         if (!c.doubleClick) {
             EXPECT_EQ(movedTo, std::vector<int>{2});
         }
-        ASSERT_EQ(GetFocus(), view) << "the press gave the list the keys";
-        for (const auto& [vk, row] : {std::pair{VK_UP, 1}, std::pair{VK_DOWN, 2}}) {
-            SCOPED_TRACE(vk == VK_UP ? "up" : "down");
-            seen.clear();
-            movedTo.clear();
-            ASSERT_TRUE(testsupport::NativeKey(static_cast<WORD>(vk)));
-            EXPECT_TRUE(testsupport::PumpUntil([&] { return model.SelectedItem() == row; }, 5000));
-            Pump(100);
-            EXPECT_EQ(nativeRow(), row);
-            EXPECT_EQ(told(), oneMove);
-            EXPECT_EQ(movedTo, std::vector<int>{row});
-        }
+        ExpectEachKeyMovesOnce(2);
     }
 
     // Something happens while the button is still down on row 2, and the button then goes up on the
     // row: the press is told when that happens, before any move of its own, and the release adds
     // no click.
     const auto leftButton = [&](POINT at, DWORD flag) {
-        return input([&] {
+        return Input([&] {
             INPUT i = testsupport::MouseInput(at, flag);
             return SendInput(1, &i, sizeof(INPUT)) == 1;
         });
@@ -542,20 +563,20 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
          [&] {
              ASSERT_TRUE(testsupport::NativeKey(VK_UP));
              EXPECT_TRUE(
-                 testsupport::PumpUntil([&] { return model.SelectedItem() == 1 && nativeRow() == 1; }, 5000));
+                 testsupport::PumpUntil([&] { return model.SelectedItem() == 1 && NativeRow() == 1; }, 5000));
          },
          {2, 1}},
     };
     for (const Held& h : helds) {
         SCOPED_TRACE(std::string(h.name) + " while the press is held, then let go on the row");
-        ASSERT_TRUE(startOnRow1());
-        const POINT row2 = rowPoint(2);
+        ASSERT_TRUE(StartOnRow1());
+        const POINT row2 = RowPoint(2);
         ASSERT_TRUE(leftButton(row2, MOUSEEVENTF_LEFTDOWN));
-        EXPECT_TRUE(testsupport::PumpUntil([&] { return nativeRow() == 2; }, 5000));
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return NativeRow() == 2; }, 5000));
         h.meanwhile();
         ASSERT_TRUE(leftButton(row2, MOUSEEVENTF_LEFTUP));
         Pump(200);
-        EXPECT_EQ(told(), std::vector<std::string>(h.moves.size(), oneMove[0]));
+        EXPECT_EQ(Told(), std::vector<std::string>(h.moves.size(), oneMove[0]));
         EXPECT_EQ(movedTo, h.moves);
     }
 
@@ -563,11 +584,11 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
     // button. The row reaches the model before the button's click does, so what the click sets
     // lands on the highlighted row's character.
     SCOPED_TRACE("jumped onto a button, released there, the button clicked");
-    ASSERT_TRUE(startOnRow1());
+    ASSERT_TRUE(StartOnRow1());
     HWND button = Of("Command1");
-    ASSERT_TRUE(pressRow2(false, 1, testsupport::Middle(button)));
+    ASSERT_TRUE(Press(2, false, 1, testsupport::Middle(button)));
     Pump(200);
-    EXPECT_EQ(nativeRow(), 2);
+    EXPECT_EQ(NativeRow(), 2);
     ASSERT_TRUE(testsupport::NativeClick(button, testsupport::Middle(button), 5000));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Saw("Command1", Event::Click); }, 5000));
     std::vector<std::string> order;
