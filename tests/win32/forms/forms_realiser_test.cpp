@@ -600,6 +600,164 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
     EXPECT_EQ(movedTo, std::vector<int>{2});
 }
 
+// Windows' own list view handles a press inside its WM_LBUTTONDOWN (WM_LBUTTONDBLCLK for a double
+// click's second press): it selects the row, holds the mouse capture until the button goes up or
+// the pointer passes the drag distance, as DragDetect does, lets the capture go, and only then
+// sends NM_CLICK (NM_DBLCLK) or, for a drag, LVN_BEGINDRAG. Wine's list view holds no capture and
+// sends its click later, from the button-up. While one of these lives it is the list view class's
+// window procedure: the list views made meanwhile start with it, under the realiser's subclass,
+// and pass every other message to Wine's own.
+class WindowsListPress {
+  public:
+    WindowsListPress() {
+        INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&icc);
+        HWND probe = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+        s_native = reinterpret_cast<WNDPROC>(
+            SetClassLongPtrW(probe, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowsListPress::Proc)));
+        DestroyWindow(probe);
+        s_presses = 0;
+    }
+    ~WindowsListPress() {
+        HWND probe = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+        SetClassLongPtrW(probe, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_native));
+        DestroyWindow(probe);
+    }
+    WindowsListPress(const WindowsListPress&) = delete;
+    WindowsListPress& operator=(const WindowsListPress&) = delete;
+
+    bool Installed() const { return s_native != nullptr && s_native != &WindowsListPress::Proc; }
+    // The presses it ran so far.
+    static int Presses() { return s_presses; }
+
+  private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) {
+            return CallWindowProcW(s_native, hwnd, message, wParam, lParam);
+        }
+        ++s_presses;
+        SetFocus(hwnd);
+        LVHITTESTINFO hit{};
+        hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        const int item = static_cast<int>(Send(hwnd, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+        if (item >= 0) {
+            // The old row's loss and the new row's gain, each its own notice.
+            for (int other = -1;
+                 (other = static_cast<int>(
+                      Send(hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(other), LVNI_SELECTED))) >= 0;) {
+                if (other != item) {
+                    SetRowState(hwnd, other + 1, 0, LVIS_SELECTED);
+                }
+            }
+            SetRowState(hwnd, item + 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        }
+        POINT start = hit.pt;
+        ClientToScreen(hwnd, &start);
+        RECT still{start.x, start.y, start.x + 1, start.y + 1};
+        InflateRect(&still, GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
+        SetCapture(hwnd);
+        bool dragged = false;
+        const DWORD begun = GetTickCount();
+        while (GetCapture() == hwnd && GetTickCount() - begun < 10000) {
+            MSG msg;
+            if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) == FALSE) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+                continue;
+            }
+            if (msg.message == WM_LBUTTONUP) {
+                break;
+            }
+            if (msg.message == WM_MOUSEMOVE) {
+                POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+                ClientToScreen(msg.hwnd, &at);
+                if (PtInRect(&still, at) == FALSE) {
+                    dragged = true;
+                    break;
+                }
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (GetCapture() == hwnd) {
+            ReleaseCapture();
+        }
+        if (dragged && item < 0) {
+            return 0;
+        }
+        NMITEMACTIVATE notice{};  // begins as NMLISTVIEW does
+        notice.hdr = {hwnd, static_cast<UINT_PTR>(GetDlgCtrlID(hwnd)),
+                      dragged                       ? static_cast<UINT>(LVN_BEGINDRAG)
+                      : message == WM_LBUTTONDBLCLK ? static_cast<UINT>(NM_DBLCLK)
+                                                    : static_cast<UINT>(NM_CLICK)};
+        notice.iItem = item;
+        notice.iSubItem = hit.iSubItem;
+        notice.ptAction = hit.pt;
+        Send(GetParent(hwnd), WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
+        return 0;
+    }
+
+    static inline WNDPROC s_native = nullptr;
+    static inline int s_presses = 0;
+};
+
+// The sample form over list views that run a press as Windows' own does.
+class RealisedOverWindowsList : public Realised {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(standIn.Installed());
+        Realised::SetUp();
+    }
+    WindowsListPress standIn;  // made before the form's list view, gone after it
+};
+
+// A press as Windows' own list view runs it, told inside its button-down after the capture goes:
+// the row finally selected reaches the model once, a click as a click, a double click acts on that
+// row, and every key after it is one move naming its row.
+TEST_F(RealisedOverWindowsList, APressRunInsideItsButtonDownTellsItsRowOnceAndTheKeysAfterIt) {
+    auto& model = form->Get<ListView>("ListView1");
+    SetForegroundWindow(H(realiser->Window(*form)));
+    std::vector<int> doubleClickedOn;  // the model's row at each double click
+    form->On("ListView1", Event::DblClick,
+             [&](const EventArgs&) { doubleClickedOn.push_back(model.SelectedItem()); });
+    const std::vector<std::string> oneClick{Tag("ListView1", Event::Click)};
+    const std::vector<std::string> oneMove{Tag("ListView1", Event::SelectionChange)};
+    struct Case {
+        const char* name;
+        int row;           // the row pressed, from row 1
+        bool doubleClick;  // the row clicked first, the press a double click's second
+        int steps;         // the pointer's moves off the form with the button held; 0: let go there
+        int presses;       // the list's presses
+        std::vector<std::string> told;
+        std::vector<int> moves;
+        std::vector<int> doubleClicks;
+    } const cases[] = {
+        {"a click on another row", 2, false, 0, 1, oneClick, {}, {}},
+        {"a click on the selected row", 1, false, 0, 1, oneClick, {}, {}},
+        {"a double click on another row", 2, true, 0, 2, oneClick, {}, {2}},
+        {"a press on another row dragged out of the form", 2, false, 12, 1, oneMove, {2}, {}},
+        {"a double click whose second press is dragged out", 2, true, 12, 2, oneClick, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(StartOnRow1());
+        doubleClickedOn.clear();
+        const int before = WindowsListPress::Presses();
+        ASSERT_TRUE(Press(c.row, c.doubleClick, c.steps, OffTheForm()));
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return !Told().empty(); }, 5000)) << "nothing told";
+        Pump(200);  // anything more the press would tell
+        EXPECT_EQ(WindowsListPress::Presses() - before, c.presses) << "the presses ran Windows' way";
+        EXPECT_EQ(NativeRow(), c.row);
+        EXPECT_EQ(model.SelectedItem(), c.row);
+        EXPECT_EQ(Told(), c.told) << "told once";
+        EXPECT_EQ(movedTo, c.moves);
+        EXPECT_EQ(doubleClickedOn, c.doubleClicks);
+        ExpectEachKeyMovesOnce(c.row);
+    }
+}
+
 TEST_F(Realised, ModelChangesShowNativelyWithoutEcho) {
     form->Get<Control>("Label1").SetCaption("Sinh lực"_vn);
     EXPECT_EQ(Text(Of("Label1")), u"Sinh lực");
