@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/tcvn3.h"
@@ -239,6 +242,96 @@ class Realised : public testing::Test {
     int Count(std::string_view name, Event e) const {
         return static_cast<int>(std::count(seen.begin(), seen.end(), Tag(name, e)));
     }
+    // The list view's row where a hand presses it, on the screen.
+    POINT RowPoint(int row) {
+        HWND view = Of("ListView1");
+        RECT r{LVIR_BOUNDS};
+        Send(view, LVM_GETITEMRECT, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&r));
+        POINT at{r.left + 40, (r.top + r.bottom) / 2};
+        ClientToScreen(view, &at);
+        return at;
+    }
+    // A point on the desktop beside the form, below its right corner.
+    POINT OffTheForm() {
+        RECT frame{};
+        GetWindowRect(H(realiser->Window(*form)), &frame);
+        return {frame.right + 80, frame.bottom + 80};
+    }
+    // The list view's own selected row (0: none).
+    int NativeRow() {
+        return static_cast<int>(
+                   Send(Of("ListView1"), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) +
+               1;
+    }
+    // Sends the input from another thread and runs this thread's messages until it is all sent.
+    static bool Input(const std::function<bool()>& send) {
+        std::atomic<bool> done = false;
+        bool sent = false;
+        std::thread sender([&] {
+            sent = send();
+            done = true;
+        });
+        testsupport::PumpUntil([&] { return done.load(); }, 10000);
+        sender.join();
+        return sent;
+    }
+    // The row action's events of the list, and the rows its moves named.
+    std::vector<std::string> Told() const {
+        std::vector<std::string> out;
+        for (const std::string& tag : SeenBy("ListView1")) {
+            if (tag == Tag("ListView1", Event::Click) || tag == Tag("ListView1", Event::SelectionChange)) {
+                out.push_back(tag);
+            }
+        }
+        return out;
+    }
+    // A press on `row`, let go there or moved in `steps` steps to `release`, after a click on the row
+    // when it is a double click's second press.
+    bool Press(int row, bool doubleClick, int steps, POINT release) {
+        const POINT at = RowPoint(row);
+        return Input([&] {
+            if (doubleClick) {
+                if (!testsupport::SendClicks(at, 1)) {
+                    return false;
+                }
+                Sleep(60);
+            }
+            return steps == 0 ? testsupport::SendClicks(at, 1)
+                              : testsupport::NativeDrag(at, release, steps, 25);
+        });
+    }
+    // After a press that left `row` selected, with the keys on the list: each arrow key is one move
+    // naming the row it reaches, on both sides.
+    void ExpectEachKeyMovesOnce(int row) {
+        ASSERT_EQ(GetFocus(), Of("ListView1")) << "the press gave the list the keys";
+        const auto& model = form->Get<ListView>("ListView1");
+        using Key = std::pair<int, int>;  // the key, the row it reaches
+        const auto keys = row > 1 ? std::array{Key{VK_UP, row - 1}, Key{VK_DOWN, row}}
+                                  : std::array{Key{VK_DOWN, row + 1}, Key{VK_UP, row}};
+        for (const auto& [vk, to] : keys) {
+            SCOPED_TRACE(vk == VK_UP ? "up" : "down");
+            seen.clear();
+            movedTo.clear();
+            ASSERT_TRUE(testsupport::NativeKey(static_cast<WORD>(vk)));
+            EXPECT_TRUE(testsupport::PumpUntil([&] { return model.SelectedItem() == to; }, 5000));
+            Pump(100);
+            EXPECT_EQ(NativeRow(), to);
+            EXPECT_EQ(Told(), std::vector{Tag("ListView1", Event::SelectionChange)});
+            EXPECT_EQ(movedTo, std::vector<int>{to});
+        }
+    }
+    // The model's and the list's selection put on row 1 with nothing heard yet, the pointer resting
+    // on row 2; false when the list did not follow.
+    bool StartOnRow1() {
+        form->Get<ListView>("ListView1").SetSelectedItem(1);
+        Pump(100);
+        seen.clear();
+        movedTo.clear();
+        const POINT row2 = RowPoint(2);
+        SetCursorPos(row2.x, row2.y);
+        Pump(50);
+        return NativeRow() == 1;
+    }
 
     platform::win32::Win32Timers timers;
     FormHost host{&timers};
@@ -457,76 +550,15 @@ TEST_F(Realised, TheListViewsSelectionMovedByTheKeysReachesTheModel) {
 // model once, and every key after it moves the selection as a key always does. The input is the
 // system's own, sent from a second thread while this one runs the windows' messages.
 TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
-    HWND view = Of("ListView1");
     auto& model = form->Get<ListView>("ListView1");
     HWND window = H(realiser->Window(*form));
     SetForegroundWindow(window);
-    const auto rowPoint = [&](int row) {
-        RECT r{LVIR_BOUNDS};
-        Send(view, LVM_GETITEMRECT, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&r));
-        POINT at{r.left + 40, (r.top + r.bottom) / 2};
-        ClientToScreen(view, &at);
-        return at;
-    };
-    RECT frame{};
-    ASSERT_TRUE(GetWindowRect(window, &frame) != FALSE);
-    const POINT desktop{frame.right + 80, frame.bottom + 80};
+    const POINT desktop = OffTheForm();
     ASSERT_EQ(WindowFromPoint(desktop) == window || IsChild(window, WindowFromPoint(desktop)), false);
     const POINT below = testsupport::Middle(Of("List1"));  // the list box under the list view
     ASSERT_EQ(WindowFromPoint(below), Of("List1"));
-    const auto nativeRow = [&] {
-        return static_cast<int>(Send(view, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + 1;
-    };
-    // Sends the input from another thread and runs this thread's messages until it is all sent.
-    const auto input = [](const std::function<bool()>& send) {
-        std::atomic<bool> done = false;
-        bool sent = false;
-        std::thread sender([&] {
-            sent = send();
-            done = true;
-        });
-        testsupport::PumpUntil([&] { return done.load(); }, 10000);
-        sender.join();
-        return sent;
-    };
-    // The row action's events of the list, and the rows its moves named.
-    const auto told = [&] {
-        std::vector<std::string> out;
-        for (const std::string& tag : SeenBy("ListView1")) {
-            if (tag == Tag("ListView1", Event::Click) || tag == Tag("ListView1", Event::SelectionChange)) {
-                out.push_back(tag);
-            }
-        }
-        return out;
-    };
     const std::vector<std::string> oneMove{Tag("ListView1", Event::SelectionChange)};
     const std::vector<std::string> oneClick{Tag("ListView1", Event::Click)};
-
-    const auto startOnRow1 = [&] {
-        model.SetSelectedItem(1);
-        Pump(100);
-        seen.clear();
-        movedTo.clear();
-        const POINT row2 = rowPoint(2);
-        SetCursorPos(row2.x, row2.y);
-        Pump(50);
-        return nativeRow() == 1;
-    };
-    // A press on row 2, let go there or moved in `steps` steps to `release`, after a click on row 2
-    // when it is a double click's second press.
-    const auto pressRow2 = [&](bool doubleClick, int steps, POINT release) {
-        const POINT row2 = rowPoint(2);
-        return input([&] {
-            if (doubleClick) {
-                if (!testsupport::SendClicks(row2, 1)) {
-                    return false;
-                }
-                Sleep(60);
-            }
-            return steps == 0 ? testsupport::SendClicks(row2, 1)
-                              : testsupport::NativeDrag(row2, release, steps, 25);
-        });
-    };
 
     struct Case {
         const char* name;
@@ -542,35 +574,24 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(startOnRow1());
-        ASSERT_TRUE(pressRow2(c.doubleClick, c.steps, c.release));
+        ASSERT_TRUE(StartOnRow1());
+        ASSERT_TRUE(Press(2, c.doubleClick, c.steps, c.release));
         EXPECT_TRUE(testsupport::PumpUntil([&] { return model.SelectedItem() == 2; }, 5000))
             << "the model never heard of row 2";
         Pump(200);  // anything more the press would tell
-        EXPECT_EQ(nativeRow(), 2);
-        EXPECT_EQ(told(), c.doubleClick ? oneClick : oneMove) << "told once";
+        EXPECT_EQ(NativeRow(), 2);
+        EXPECT_EQ(Told(), c.doubleClick ? oneClick : oneMove) << "told once";
         if (!c.doubleClick) {
             EXPECT_EQ(movedTo, std::vector<int>{2});
         }
-        ASSERT_EQ(GetFocus(), view) << "the press gave the list the keys";
-        for (const auto& [vk, row] : {std::pair{VK_UP, 1}, std::pair{VK_DOWN, 2}}) {
-            SCOPED_TRACE(vk == VK_UP ? "up" : "down");
-            seen.clear();
-            movedTo.clear();
-            ASSERT_TRUE(testsupport::NativeKey(static_cast<WORD>(vk)));
-            EXPECT_TRUE(testsupport::PumpUntil([&] { return model.SelectedItem() == row; }, 5000));
-            Pump(100);
-            EXPECT_EQ(nativeRow(), row);
-            EXPECT_EQ(told(), oneMove);
-            EXPECT_EQ(movedTo, std::vector<int>{row});
-        }
+        ExpectEachKeyMovesOnce(2);
     }
 
     // Something happens while the button is still down on row 2, and the button then goes up on the
     // row: the press is told when that happens, before any move of its own, and the release adds
     // no click.
     const auto leftButton = [&](POINT at, DWORD flag) {
-        return input([&] {
+        return Input([&] {
             INPUT i = testsupport::MouseInput(at, flag);
             return SendInput(1, &i, sizeof(INPUT)) == 1;
         });
@@ -592,20 +613,20 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
          [&] {
              ASSERT_TRUE(testsupport::NativeKey(VK_UP));
              EXPECT_TRUE(
-                 testsupport::PumpUntil([&] { return model.SelectedItem() == 1 && nativeRow() == 1; }, 5000));
+                 testsupport::PumpUntil([&] { return model.SelectedItem() == 1 && NativeRow() == 1; }, 5000));
          },
          {2, 1}},
     };
     for (const Held& h : helds) {
         SCOPED_TRACE(std::string(h.name) + " while the press is held, then let go on the row");
-        ASSERT_TRUE(startOnRow1());
-        const POINT row2 = rowPoint(2);
+        ASSERT_TRUE(StartOnRow1());
+        const POINT row2 = RowPoint(2);
         ASSERT_TRUE(leftButton(row2, MOUSEEVENTF_LEFTDOWN));
-        EXPECT_TRUE(testsupport::PumpUntil([&] { return nativeRow() == 2; }, 5000));
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return NativeRow() == 2; }, 5000));
         h.meanwhile();
         ASSERT_TRUE(leftButton(row2, MOUSEEVENTF_LEFTUP));
         Pump(200);
-        EXPECT_EQ(told(), std::vector<std::string>(h.moves.size(), oneMove[0]));
+        EXPECT_EQ(Told(), std::vector<std::string>(h.moves.size(), oneMove[0]));
         EXPECT_EQ(movedTo, h.moves);
     }
 
@@ -613,11 +634,11 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
     // button. The row reaches the model before the button's click does, so what the click sets
     // lands on the highlighted row's character.
     SCOPED_TRACE("jumped onto a button, released there, the button clicked");
-    ASSERT_TRUE(startOnRow1());
+    ASSERT_TRUE(StartOnRow1());
     HWND button = Of("Command1");
-    ASSERT_TRUE(pressRow2(false, 1, testsupport::Middle(button)));
+    ASSERT_TRUE(Press(2, false, 1, testsupport::Middle(button)));
     Pump(200);
-    EXPECT_EQ(nativeRow(), 2);
+    EXPECT_EQ(NativeRow(), 2);
     ASSERT_TRUE(testsupport::NativeClick(button, testsupport::Middle(button), 5000));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Saw("Command1", Event::Click); }, 5000));
     std::vector<std::string> order;
@@ -627,6 +648,164 @@ TEST_F(Realised, APressEndedWithoutAClickTellsItsRowOnceAndTheKeysAfterIt) {
     });
     EXPECT_EQ(order, (std::vector{Tag("ListView1", Event::SelectionChange), Tag("Command1", Event::Click)}));
     EXPECT_EQ(movedTo, std::vector<int>{2});
+}
+
+// Windows' own list view handles a press inside its WM_LBUTTONDOWN (WM_LBUTTONDBLCLK for a double
+// click's second press): it selects the row, holds the mouse capture until the button goes up or
+// the pointer passes the drag distance, as DragDetect does, lets the capture go, and only then
+// sends NM_CLICK (NM_DBLCLK) or, for a drag, LVN_BEGINDRAG. Wine's list view holds no capture and
+// sends its click later, from the button-up. While one of these lives it is the list view class's
+// window procedure: the list views made meanwhile start with it, under the realiser's subclass,
+// and pass every other message to Wine's own.
+class WindowsListPress {
+  public:
+    WindowsListPress() {
+        INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&icc);
+        HWND probe = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+        s_native = reinterpret_cast<WNDPROC>(
+            SetClassLongPtrW(probe, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowsListPress::Proc)));
+        DestroyWindow(probe);
+        s_presses = 0;
+    }
+    ~WindowsListPress() {
+        HWND probe = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+        SetClassLongPtrW(probe, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_native));
+        DestroyWindow(probe);
+    }
+    WindowsListPress(const WindowsListPress&) = delete;
+    WindowsListPress& operator=(const WindowsListPress&) = delete;
+
+    bool Installed() const { return s_native != nullptr && s_native != &WindowsListPress::Proc; }
+    // The presses it ran so far.
+    static int Presses() { return s_presses; }
+
+  private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) {
+            return CallWindowProcW(s_native, hwnd, message, wParam, lParam);
+        }
+        ++s_presses;
+        SetFocus(hwnd);
+        LVHITTESTINFO hit{};
+        hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        const int item = static_cast<int>(Send(hwnd, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+        if (item >= 0) {
+            // The old row's loss and the new row's gain, each its own notice.
+            for (int other = -1;
+                 (other = static_cast<int>(
+                      Send(hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(other), LVNI_SELECTED))) >= 0;) {
+                if (other != item) {
+                    SetRowState(hwnd, other + 1, 0, LVIS_SELECTED);
+                }
+            }
+            SetRowState(hwnd, item + 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        }
+        POINT start = hit.pt;
+        ClientToScreen(hwnd, &start);
+        RECT still{start.x, start.y, start.x + 1, start.y + 1};
+        InflateRect(&still, GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
+        SetCapture(hwnd);
+        bool dragged = false;
+        const DWORD begun = GetTickCount();
+        while (GetCapture() == hwnd && GetTickCount() - begun < 10000) {
+            MSG msg;
+            if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) == FALSE) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+                continue;
+            }
+            if (msg.message == WM_LBUTTONUP) {
+                break;
+            }
+            if (msg.message == WM_MOUSEMOVE) {
+                POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+                ClientToScreen(msg.hwnd, &at);
+                if (PtInRect(&still, at) == FALSE) {
+                    dragged = true;
+                    break;
+                }
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (GetCapture() == hwnd) {
+            ReleaseCapture();
+        }
+        if (dragged && item < 0) {
+            return 0;
+        }
+        NMITEMACTIVATE notice{};  // begins as NMLISTVIEW does
+        notice.hdr = {hwnd, static_cast<UINT_PTR>(GetDlgCtrlID(hwnd)),
+                      dragged                       ? static_cast<UINT>(LVN_BEGINDRAG)
+                      : message == WM_LBUTTONDBLCLK ? static_cast<UINT>(NM_DBLCLK)
+                                                    : static_cast<UINT>(NM_CLICK)};
+        notice.iItem = item;
+        notice.iSubItem = hit.iSubItem;
+        notice.ptAction = hit.pt;
+        Send(GetParent(hwnd), WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
+        return 0;
+    }
+
+    static inline WNDPROC s_native = nullptr;
+    static inline int s_presses = 0;
+};
+
+// The sample form over list views that run a press as Windows' own does.
+class RealisedOverWindowsList : public Realised {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(standIn.Installed());
+        Realised::SetUp();
+    }
+    WindowsListPress standIn;  // made before the form's list view, gone after it
+};
+
+// A press as Windows' own list view runs it, told inside its button-down after the capture goes:
+// the row finally selected reaches the model once, a click as a click, a double click acts on that
+// row, and every key after it is one move naming its row.
+TEST_F(RealisedOverWindowsList, APressRunInsideItsButtonDownTellsItsRowOnceAndTheKeysAfterIt) {
+    auto& model = form->Get<ListView>("ListView1");
+    SetForegroundWindow(H(realiser->Window(*form)));
+    std::vector<int> doubleClickedOn;  // the model's row at each double click
+    form->On("ListView1", Event::DblClick,
+             [&](const EventArgs&) { doubleClickedOn.push_back(model.SelectedItem()); });
+    const std::vector<std::string> oneClick{Tag("ListView1", Event::Click)};
+    const std::vector<std::string> oneMove{Tag("ListView1", Event::SelectionChange)};
+    struct Case {
+        const char* name;
+        int row;           // the row pressed, from row 1
+        bool doubleClick;  // the row clicked first, the press a double click's second
+        int steps;         // the pointer's moves off the form with the button held; 0: let go there
+        int presses;       // the list's presses
+        std::vector<std::string> told;
+        std::vector<int> moves;
+        std::vector<int> doubleClicks;
+    } const cases[] = {
+        {"a click on another row", 2, false, 0, 1, oneClick, {}, {}},
+        {"a click on the selected row", 1, false, 0, 1, oneClick, {}, {}},
+        {"a double click on another row", 2, true, 0, 2, oneClick, {}, {2}},
+        {"a press on another row dragged out of the form", 2, false, 12, 1, oneMove, {2}, {}},
+        {"a double click whose second press is dragged out", 2, true, 12, 2, oneClick, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(StartOnRow1());
+        doubleClickedOn.clear();
+        const int before = WindowsListPress::Presses();
+        ASSERT_TRUE(Press(c.row, c.doubleClick, c.steps, OffTheForm()));
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return !Told().empty(); }, 5000)) << "nothing told";
+        Pump(200);  // anything more the press would tell
+        EXPECT_EQ(WindowsListPress::Presses() - before, c.presses) << "the presses ran Windows' way";
+        EXPECT_EQ(NativeRow(), c.row);
+        EXPECT_EQ(model.SelectedItem(), c.row);
+        EXPECT_EQ(Told(), c.told) << "told once";
+        EXPECT_EQ(movedTo, c.moves);
+        EXPECT_EQ(doubleClickedOn, c.doubleClicks);
+        ExpectEachKeyMovesOnce(c.row);
+    }
 }
 
 TEST_F(Realised, ModelChangesShowNativelyWithoutEcho) {

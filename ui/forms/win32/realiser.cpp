@@ -418,17 +418,18 @@ bool Realiser::Impl::HandleControl(HWND hwnd,
 
 LRESULT Realiser::Impl::ListInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
-    // A press that never ended is told before any other input's own move.
-    if (const auto it = listInputs.find(hwnd);
-        it != listInputs.end() && it->second.depth == 0 && message != WM_LBUTTONUP) {
-        EndPress(hwnd);
+    // Any input ends the press before it. Its button-up may still bring its click; any other input
+    // finds it told before its own move.
+    if (ListInput& input = listInputs[hwnd]; input.press == Press::Down) {
+        input.press = Press::Over;
     }
-    {
-        ListInput& input = listInputs[hwnd];
-        ++input.depth;
+    if (message != WM_LBUTTONUP) {
+        TellFinished(hwnd);
+    }
+    if (const auto it = listInputs.find(hwnd); it != listInputs.end()) {
+        ++it->second.depth;
         if (press) {
-            input.awaitingClick = true;
-            input.toldEarly = false;  // a key under a press already told leaves its click told too
+            it->second.press = Press::Down;
         }
     }
     // The list view may run its own loop until the button is up and send its click from inside.
@@ -438,23 +439,19 @@ LRESULT Realiser::Impl::ListInputMessage(HWND hwnd, UINT message, WPARAM wParam,
         return result;  // destroyed meanwhile
     }
     --it->second.depth;
-    if (message == WM_LBUTTONUP) {
-        it->second.awaitingClick = false;  // a press that ended without a click (a drag)
-    }
-    if (it->second.depth == 0 && !it->second.awaitingClick) {
-        TellHeldSelection(hwnd);
-    } else if (it->second.depth == 0 && press) {
+    if (it->second.depth == 0 && it->second.press == Press::Down) {
         // The press goes on after its message (its click comes with the button-up): a pointer that
         // leaves the list meanwhile ends it.
         TRACKMOUSEEVENT leave{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, 0};
         TrackMouseEvent(&leave);
     }
+    TellFinished(hwnd);
     return result;
 }
 
 bool Realiser::Impl::HoldSelection(HWND hwnd, int row, bool selected, int modelRow) {
     const auto it = listInputs.find(hwnd);
-    if (it == listInputs.end() || (it->second.depth == 0 && !it->second.awaitingClick)) {
+    if (it == listInputs.end() || (it->second.depth == 0 && it->second.press != Press::Down)) {
         return false;
     }
     auto& held = it->second.row;
@@ -467,26 +464,44 @@ bool Realiser::Impl::HoldSelection(HWND hwnd, int row, bool selected, int modelR
 }
 
 void Realiser::Impl::EndPress(HWND hwnd) {
-    const auto it = listInputs.find(hwnd);
-    if (it == listInputs.end() || !it->second.awaitingClick) {
-        return;
-    }
-    it->second.awaitingClick = false;
-    it->second.toldEarly = it->second.row.has_value();
-    if (it->second.depth == 0) {
-        TellHeldSelection(hwnd);
+    if (const auto it = listInputs.find(hwnd); it != listInputs.end() && it->second.press == Press::Down) {
+        it->second.press = Press::Over;
+        TellFinished(hwnd);
     }
 }
 
-void Realiser::Impl::TellHeldSelection(HWND hwnd) {
+void Realiser::Impl::ClickPress(HWND hwnd) {
+    ListInput& input = listInputs[hwnd];
+    // A press already told as a move (the pointer left the list and came back to let go) has had
+    // its one effect.
+    input.press = input.press == Press::Moved ? Press::None : Press::Clicked;
+    TellFinished(hwnd);
+}
+
+void Realiser::Impl::TellFinished(HWND hwnd) {
     const auto it = listInputs.find(hwnd);
-    if (it == listInputs.end() || !it->second.row) {
+    if (it == listInputs.end() || it->second.depth > 0 || it->second.press == Press::Down) {
         return;
     }
-    const int row = *it->second.row;
-    it->second.row.reset();
-    if (Node* node = NodeOf(hwnd); node != nullptr && node->control->GetKind() == Kind::ListView) {
-        static_cast<ListView*>(node->control)->UserSelectionChanged(row);
+    ListInput& input = it->second;
+    const std::optional<int> row = std::exchange(input.row, std::nullopt);
+    const bool clicked = input.press == Press::Clicked;
+    if (clicked || (input.press == Press::Over && !row)) {
+        input.press = Press::None;
+    } else if (input.press == Press::Over) {
+        input.press = Press::Moved;  // a key under it leaves it so
+    }
+    Node* node = NodeOf(hwnd);
+    if (node == nullptr || node->control->GetKind() != Kind::ListView) {
+        return;
+    }
+    auto& view = static_cast<ListView&>(*node->control);
+    if (clicked) {
+        // The click tells the move its press made: the held notices are not told apart.
+        view.UserSelectRow(
+            static_cast<int>(Send(hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + 1);
+    } else if (row) {
+        view.UserSelectionChanged(*row);
     }
 }
 

@@ -651,22 +651,9 @@ LRESULT Realiser::Impl::OnNotify(const NMHDR& hdr) {
             }
             break;
         }
-        case NM_CLICK: {
-            // The click tells the move its press made: the held notices are not told apart. A press
-            // already told (the pointer left the list and came back to let go) has had its one effect.
-            if (const auto input = listInputs.find(hdr.hwndFrom); input != listInputs.end()) {
-                input->second.awaitingClick = false;
-                input->second.row.reset();
-                if (std::exchange(input->second.toldEarly, false)) {
-                    break;
-                }
-            }
-            const int selected = static_cast<int>(Send(hdr.hwndFrom, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                                                       LVNI_SELECTED)) +
-                                 1;
-            view.UserSelectRow(selected);
+        case NM_CLICK:
+            ClickPress(hdr.hwndFrom);
             break;
-        }
         case LVN_BEGINDRAG:
             // A press dragged away from its row brings no click; the list may not even see it let
             // go, when that is outside it.

@@ -117,15 +117,25 @@ struct Realiser::Impl {
     int pushing = 0;
     // One user action on a list view (a press, a key) can move its selection in several native
     // notices: the old row loses it, then the new one gains it. They are held while the action runs
-    // and told once, as the selection it leaves; a press is told by its click. A press that ends
-    // without one (dragged out and let go anywhere, its capture taken) is told by whatever ends it
-    // first: the button going up over the list, the capture lost, the drag begun, the pointer gone
-    // off the list, the focus lost, the next key or press.
+    // and told once, as the selection it leaves, when none of the list's input messages is under
+    // way any more: as a click where its press brought one, else as a move. The system orders a
+    // press's pieces as it likes (Windows' list sends its click from inside the button-down, after it
+    // has let the capture go; Wine's from the button-up), so each piece only notes what it is, and
+    // the telling waits until they have all returned. A press that brings no click (dragged out and
+    // let go anywhere, its capture taken) is over by whatever ends it first: the button going up,
+    // the capture lost, the drag begun, the pointer gone off the list, the focus lost, the next key
+    // or press.
+    enum class Press {
+        None,     // no press under way, or the last one told as its click
+        Down,     // the button went down and nothing has ended the press yet
+        Over,     // ended, without a click so far
+        Clicked,  // its click came
+        Moved,    // told as a move: a click that still follows adds nothing
+    };
     struct ListInput {
-        int depth = 0;               // input messages of the list view under way
-        std::optional<int> row;      // the selection the held notices leave, not yet told
-        bool awaitingClick = false;  // a press whose click has not come yet
-        bool toldEarly = false;      // the press's move was told before its click, which adds nothing
+        int depth = 0;           // input messages of the list view under way
+        std::optional<int> row;  // the selection the held notices leave, not yet told
+        Press press = Press::None;
     };
     std::map<HWND, ListInput> listInputs;
     // A popup menu ran since the last press: the system may pair the next press with the one that
@@ -244,12 +254,14 @@ struct Realiser::Impl {
 
     // A press or a key of a list view, passed on with its selection notices held (see ListInput).
     LRESULT ListInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    // The held selection notices of a list view, told to the model as one move; true when held.
+    // A selection notice of a list view, held for its action's telling; false when none runs.
     bool HoldSelection(HWND hwnd, int row, bool selected, int modelRow);
-    void TellHeldSelection(HWND hwnd);
-    // The press of a list view will bring no click: what it left selected is told now, or by the
-    // input message under way when it returns.
+    // The press of a list view is over (EndPress) or brought its click (ClickPress); either is told
+    // now, or once the list's input messages under way have returned.
     void EndPress(HWND hwnd);
+    void ClickPress(HWND hwnd);
+    // What the list's finished action left, told to the model once; nothing while one runs.
+    void TellFinished(HWND hwnd);
 
     // Messages of subclassed edits and list views.
     bool HandleControl(HWND hwnd,
