@@ -12,142 +12,20 @@
 
 #include "platform/win32/win32_platform.h"
 #include "tests/win32/common/child_process.h"
-#include "tests/win32/common/native_click.h"
-
-// <commctrl.h> needs <windows.h> before it.
-// clang-format off
-#include <windows.h>
-#include <commctrl.h>
-// clang-format on
+#include "tests/win32/common/program_panel.h"
 
 namespace {
 
+using testsupport::Eventually;
+using testsupport::Panel;
+using testsupport::ScreenRect;
+using testsupport::TextOf;
+
 const char* g_simclient = nullptr;
-// A bound wait for a control to come to take a click on a loaded machine.
-constexpr DWORD kPatientMs = 15000;
 const char* g_program = nullptr;
 
 constexpr char kLogin[] = "wine-acc-15";
 constexpr char kPassword[] = "Wine-Pw-Secret";
-
-// True once `ready` holds, looking every 50 ms for up to `limit`.
-template <class Ready>
-bool Eventually(Ready ready, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
-struct Found {
-    DWORD pid;
-    std::vector<HWND> windows;
-};
-
-BOOL CALLBACK CollectOwn(HWND w, LPARAM data) {
-    auto* found = reinterpret_cast<Found*>(data);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(w, &pid);
-    wchar_t cls[32] = {};
-    GetClassNameW(w, cls, 32);
-    if (pid == found->pid && lstrcmpW(cls, L"QuorlinForm") == 0 && IsWindowVisible(w)) {
-        found->windows.push_back(w);
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK CollectChild(HWND w, LPARAM data) {
-    reinterpret_cast<std::vector<HWND>*>(data)->push_back(w);
-    return TRUE;
-}
-
-std::wstring ClassOf(HWND w) {
-    wchar_t cls[64] = {};
-    GetClassNameW(w, cls, 64);
-    return cls;
-}
-
-std::wstring TextOf(HWND w) {
-    wchar_t text[256] = {};
-    SendMessageW(w, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-RECT ScreenRect(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return r;
-}
-
-// The program's main window and its controls, as another program sees them.
-class Panel {
-  public:
-    Panel(HANDLE process, HWND main) : m_process(process), m_main(main) {}
-
-    std::vector<HWND> Visible(const wchar_t* cls) const {
-        std::vector<HWND> all;
-        EnumChildWindows(m_main, CollectChild, reinterpret_cast<LPARAM>(&all));
-        std::vector<HWND> out;
-        for (HWND w : all) {
-            if (lstrcmpiW(ClassOf(w).c_str(), cls) == 0 && IsWindowVisible(w)) {
-                out.push_back(w);
-            }
-        }
-        return out;
-    }
-    // The visible buttons of a caption, left to right, then top to bottom.
-    std::vector<HWND> Buttons(const wchar_t* caption) const {
-        std::vector<HWND> out;
-        for (HWND b : Visible(L"Button")) {
-            if (TextOf(b) == caption) {
-                out.push_back(b);
-            }
-        }
-        std::sort(out.begin(), out.end(), [](HWND a, HWND b) {
-            const RECT ra = ScreenRect(a), rb = ScreenRect(b);
-            return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
-        });
-        return out;
-    }
-    void Press(HWND button) const {
-        EXPECT_TRUE(testsupport::NativeClick(button, testsupport::Middle(button), kPatientMs));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    // A rectangle that a list view or tab message fills in the program's own memory.
-    bool ItemRect(HWND control, UINT message, WPARAM item, RECT& rect) const {
-        void* remote =
-            VirtualAllocEx(m_process, nullptr, sizeof(RECT), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-        SIZE_T moved = 0;
-        const bool ok =
-            remote != nullptr && WriteProcessMemory(m_process, remote, &rect, sizeof(rect), &moved) &&
-            SendMessageW(control, message, item, reinterpret_cast<LPARAM>(remote)) != 0 &&
-            ReadProcessMemory(m_process, remote, &rect, sizeof(rect), &moved) && moved == sizeof(rect);
-        if (remote != nullptr) {
-            VirtualFreeEx(m_process, remote, 0, MEM_RELEASE);
-        }
-        return ok;
-    }
-    bool PressItem(HWND control, UINT message, WPARAM item, RECT rect = {}) const {
-        if (!ItemRect(control, message, item, rect)) {
-            return false;
-        }
-        POINT p{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-        ClientToScreen(control, &p);
-        if (!testsupport::NativeClick(control, p, kPatientMs)) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return true;
-    }
-
-  private:
-    HANDLE m_process;
-    HWND m_main;
-};
 
 TEST(AccountPage, StoresTheAccountProtectedAndGivesItToAnotherCharacter) {
     platform::win32::Win32Platform services;
@@ -171,33 +49,14 @@ TEST(AccountPage, StoresTheAccountProtectedAndGivesItToAnotherCharacter) {
     testsupport::ChildProcess program;
     ASSERT_TRUE(program.Start(g_program, {}));
 
-    Found found{program.Pid(), {}};
-    ASSERT_TRUE(Eventually(
-        [&] {
-            found.windows.clear();
-            EnumWindows(CollectOwn, reinterpret_cast<LPARAM>(&found));
-            return !found.windows.empty();
-        },
-        std::chrono::seconds(20)));
-    const Panel panel(program.Handle(), found.windows.front());
-    HWND list = nullptr;
-    ASSERT_TRUE(Eventually([&] {
-        for (HWND l : panel.Visible(WC_LISTVIEWW)) {
-            if (SendMessageW(l, LVM_GETITEMCOUNT, 0, 0) == 2) {
-                list = l;
-            }
-        }
-        return list != nullptr;
-    }));
+    HWND main = testsupport::WaitForForm(program.Pid());
+    ASSERT_NE(main, nullptr);
+    const Panel panel(program.Handle(), main);
+    HWND list = panel.ListWithRows(2);
+    ASSERT_NE(list, nullptr);
     const auto tabs = panel.Visible(WC_TABCONTROLW);
     ASSERT_EQ(tabs.size(), 1u);
-    const auto pressRow = [&](int row) {
-        RECT r{LVIR_LABEL, 0, 0, 0};
-        ASSERT_TRUE(panel.PressItem(list, LVM_GETITEMRECT, row, r));
-        ASSERT_TRUE(Eventually([&] {
-            return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == row;
-        }));
-    };
+    const auto pressRow = [&](int row) { ASSERT_TRUE(panel.PressRow(list, row)); };
 
     // The first character's account, typed on the account page.
     pressRow(0);
@@ -220,7 +79,7 @@ TEST(AccountPage, StoresTheAccountProtectedAndGivesItToAnotherCharacter) {
     SendMessageA(masked[0], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kPassword));
     const auto store = panel.Buttons(L"Ghi nh\u1EDB");
     ASSERT_EQ(store.size(), 2u);
-    panel.Press(store[0]);
+    EXPECT_TRUE(panel.Press(store[0]));
 
     // Stored under the character's name, the password protected.
     std::filesystem::path stored;
@@ -238,8 +97,8 @@ TEST(AccountPage, StoresTheAccountProtectedAndGivesItToAnotherCharacter) {
     EXPECT_NE(bytes.find("{protected}"), std::string::npos);
 
     // Its name into the login list, then the second character takes that account.
-    panel.Press(panel.Buttons(L"Get").at(0));
-    panel.Press(panel.Buttons(L"+").at(0));
+    EXPECT_TRUE(panel.Press(panel.Buttons(L"Get").at(0)));
+    EXPECT_TRUE(panel.Press(panel.Buttons(L"+").at(0)));
     const auto listBoxes = panel.Visible(L"ListBox");
     ASSERT_EQ(listBoxes.size(), 1u);
     ASSERT_TRUE(Eventually([&] { return SendMessageW(listBoxes[0], LB_GETCOUNT, 0, 0) == 1; }))
@@ -249,7 +108,7 @@ TEST(AccountPage, StoresTheAccountProtectedAndGivesItToAnotherCharacter) {
     ASSERT_TRUE(panel.PressItem(listBoxes[0], LB_GETITEMRECT, 0));
     const auto makeMe = panel.Buttons(L"Make me");
     ASSERT_EQ(makeMe.size(), 2u);
-    panel.Press(makeMe[1]);  // the one that loads the list's current entry
+    EXPECT_TRUE(panel.Press(makeMe[1]));  // the one that loads the list's current entry
 
     // The panel shows an account on the next row click: the second character now holds the first's.
     pressRow(0);

@@ -23,6 +23,7 @@
 #include "sim/win32/simclient_messages.h"
 #include "tests/win32/common/child_process.h"
 #include "tests/win32/common/native_click.h"
+#include "tests/win32/common/program_files.h"
 #include "tests/win32/common/screen_picture.h"
 
 // <commctrl.h> and <shellapi.h> need <windows.h> before them.
@@ -665,14 +666,5 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: win32_startup_tests <simclient.exe> <Quorlin2020.exe> <Quorlin2023.exe>\n");
-        return 2;
-    }
-    g_simclient = argv[1];
-    g_programs[0] = argv[2];
-    g_programs[1] = argv[3];
-    return RUN_ALL_TESTS();
+    return testsupport::RunProgramTests(argc, argv, "win32_startup_tests", g_simclient, g_programs);
 }
