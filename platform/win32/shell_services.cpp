@@ -203,7 +203,15 @@ void Win32Hotkeys::Deliver(int id) {
 
 // --- tray ---
 
-Win32Tray::Win32Tray() : m_window(MakeWindow(kTrayClass, TrayProc, nullptr, this)), m_icon(MakeIcon()) {}
+Win32Tray::Win32Tray() : m_window(MakeWindow(kTrayClass, TrayProc, nullptr, this)), m_icon(MakeIcon()) {
+    const UINT created = TaskbarCreatedMessage();
+    if (m_window != nullptr && created != 0) {
+        // Run elevated (to reach clients started as administrator), the program would never hear
+        // the shell's broadcast from its lower integrity level unless this window lets it through,
+        // and a restarted shell would keep no icon of ours. FALSE only for a bad window or message.
+        ChangeWindowMessageFilterEx(Hwnd(m_window), created, MSGFLT_ALLOW, nullptr);
+    }
+}
 
 Win32Tray::~Win32Tray() {
     Remove();

@@ -25,6 +25,7 @@
 #include "tests/win32/common/native_click.h"
 #include "tests/win32/common/program_files.h"
 #include "tests/win32/common/screen_picture.h"
+#include "tests/win32/common/tray_icon.h"
 
 // <commctrl.h> and <shellapi.h> need <windows.h> before them.
 // clang-format off
@@ -161,16 +162,6 @@ std::wstring TabText(HANDLE process, HWND tabs, int tab) {
 int Columns(HWND list) {
     HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
     return header == nullptr ? -1 : static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-}
-
-// True while the shell holds the program's icon: a change with nothing to change is refused for
-// an icon it does not know.
-bool IconPresent(HWND trayWindow) {
-    NOTIFYICONDATAW data{};
-    data.cbSize = NOTIFYICONDATAW_V2_SIZE;
-    data.hWnd = trayWindow;
-    data.uID = 1;
-    return trayWindow != nullptr && Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
 // Shift and a key, pressed and let go in one input: the system takes the four events together, so a
@@ -377,7 +368,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     HWND tray = FindOwn(info.dwProcessId, reinterpret_cast<const wchar_t*>(platform::win32::kTrayWindowClass),
                         nullptr);
     ASSERT_NE(tray, nullptr);
-    EXPECT_TRUE(WaitFor([&] { return IconPresent(tray); }, 5000)) << "the tray icon";
+    EXPECT_TRUE(WaitFor([&] { return testsupport::IconPresent(tray); }, 5000)) << "the tray icon";
     for (const char* sub : {"Save", "Save/ThayDo2", "Save/DanhSachBan", "Save/DanhSachThu", "Save/Settings",
                             "Save/Settings2", "Save/User"}) {
         EXPECT_TRUE(std::filesystem::is_directory(programFolder / sub)) << sub;
@@ -647,7 +638,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     DWORD code = 1;
     GetExitCodeProcess(info.hProcess, &code);
     EXPECT_EQ(code, 0u);
-    EXPECT_FALSE(IconPresent(tray)) << "no icon is left behind";
+    EXPECT_FALSE(testsupport::IconPresent(tray)) << "no icon is left behind";
 
     for (auto& c : clients) {
         c.Stop(&services.windows, c.WaitForWindow(services.windows, "UJGAME_SANOL", {}));
