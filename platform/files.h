@@ -28,8 +28,9 @@ class FileStore {
     // Creates the folder when missing (its parent must exist); true when it is a folder afterwards.
     virtual bool CreateFolder(std::string_view path) = 0;
 
-    // The full path of an existing file (not a folder) of this store, as the system names it, so
-    // that a started utility or the font service can be handed it; nothing when it is missing.
+    // The full path of an existing file (not a folder) of this store, as the system names it (in
+    // UTF-8), so that a started utility or the font service can be handed it; nothing when it is
+    // missing.
     // A store that cannot name its files (a test's stand-in) gives nothing.
     virtual std::optional<std::string> PresentFilePath(std::string_view /*path*/) { return std::nullopt; }
 };
@@ -61,10 +62,11 @@ inline std::optional<std::vector<std::string>> SplitStorePath(std::string_view p
 namespace platform::win32 {
 
 // The files under `folder` (platform/win32/files.cpp); nothing when the folder does not exist.
-std::unique_ptr<FileStore> CreateFileStore(std::string folder);
+std::unique_ptr<FileStore> CreateFileStore(std::wstring folder);
 
-// The folder that holds the running program, without a trailing "\"; empty on failure.
-std::string ProgramFolder();
+// The folder that holds the running program, without a trailing "\", whatever letters its name
+// holds; empty on failure.
+std::wstring ProgramFolder();
 
 }  // namespace platform::win32
 #endif

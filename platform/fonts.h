@@ -10,6 +10,7 @@ namespace platform {
 // The shell's number of the fonts folder.
 inline constexpr int kFontsFolder = 20;
 
+// Paths are full paths in UTF-8, as the file store's PresentFilePath gives them.
 class FontInstaller {
   public:
     virtual ~FontInstaller() = default;

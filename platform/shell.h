@@ -32,7 +32,8 @@ class Shell {
     virtual bool OpenWebPage(std::string_view url, int showCommand) = 0;
 
     // Starts `program`, the bare file name of a utility in the system's own folder ("taskkill.exe"),
-    // by its full path there, with `arguments` and the window show state; it does not wait for it.
+    // by its full path there, with `arguments` (UTF-8, so a path of the file store's PresentFilePath
+    // passes whole) and the window show state; it does not wait for it.
     // False when the name holds a path or the program could not be started.
     // A shell that starts nothing (a test's stand-in) refuses.
     virtual bool StartUtility(std::string_view /*program*/,

@@ -59,9 +59,9 @@ class Win32ValueWriter final : public ValueWriter {
 };
 
 // The full path of a file beside the running program; "" when the program's path is unknown.
-std::string ProgramFolderFile(std::string_view fileName);
+std::wstring ProgramFolderFile(std::wstring_view fileName);
 
 // The system's own folder (System32) with a trailing "\"; "" when the system does not say.
-std::string SystemFolder();
+std::wstring SystemFolder();
 
 }  // namespace platform::win32

@@ -1,5 +1,6 @@
 // Web pages through the shell; utilities of the system folder through CreateProcess.
 #include "platform/win32/desktop_services.h"
+#include "platform/win32/system_text.h"
 #include "platform/win32/windows_min.h"
 
 // After <windows.h>: WIN32_LEAN_AND_MEAN leaves the shell API out.
@@ -19,35 +20,36 @@ bool Win32Shell::OpenWebPage(std::string_view url, int showCommand) {
     return result > 32;
 }
 
-std::string SystemFolder() {
-    char buffer[MAX_PATH];
+std::wstring SystemFolder() {
+    wchar_t buffer[MAX_PATH];
     // Returns the length without the NUL, 0 on failure, or the size needed when it does not fit.
-    const UINT length = GetSystemDirectoryA(buffer, MAX_PATH);
+    const UINT length = GetSystemDirectoryW(buffer, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) {
         return {};
     }
-    std::string folder(buffer, length);
-    if (folder.back() != '\\') {
-        folder += '\\';
+    std::wstring folder(buffer, length);
+    if (folder.back() != L'\\') {
+        folder += L'\\';
     }
     return folder;
 }
 
 bool Win32Shell::StartUtility(std::string_view program, std::string_view arguments, int showCommand) {
     // By full path only: a bare name would be searched for in the current folder first.
-    const std::string folder = SystemFolder();
+    const std::wstring folder = SystemFolder();
     if (!IsBareFileName(program) || folder.empty()) {
         return false;
     }
-    const std::string path = folder + std::string(program);
-    std::string commandLine = "\"" + path + "\" " + std::string(arguments);
-    STARTUPINFOA startup{};
+    // The wide call: the arguments name files of the program's folder, which may hold any letter.
+    const std::wstring path = folder + FromUtf8(program);
+    std::wstring commandLine = L"\"" + path + L"\" " + FromUtf8(arguments);
+    STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(showCommand);
     PROCESS_INFORMATION info{};
     // FALSE when the file is missing or cannot run; the handles are ours to close either way.
-    if (CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                        &startup, &info) == FALSE) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tcvn3.h"
+#include "platform/win32/system_text.h"
 #include "platform/win32/windows_min.h"
 
 // After <windows.h>: WIN32_LEAN_AND_MEAN leaves the shell API out.
@@ -202,7 +203,15 @@ void Win32Hotkeys::Deliver(int id) {
 
 // --- tray ---
 
-Win32Tray::Win32Tray() : m_window(MakeWindow(kTrayClass, TrayProc, nullptr, this)), m_icon(MakeIcon()) {}
+Win32Tray::Win32Tray() : m_window(MakeWindow(kTrayClass, TrayProc, nullptr, this)), m_icon(MakeIcon()) {
+    const UINT created = TaskbarCreatedMessage();
+    if (m_window != nullptr && created != 0) {
+        // Run elevated (to reach clients started as administrator), the program would never hear
+        // the shell's broadcast from its lower integrity level unless this window lets it through,
+        // and a restarted shell would keep no icon of ours. FALSE only for a bad window or message.
+        ChangeWindowMessageFilterEx(Hwnd(m_window), created, MSGFLT_ALLOW, nullptr);
+    }
+}
 
 Win32Tray::~Win32Tray() {
     Remove();
@@ -323,19 +332,21 @@ std::string Win32FontInstaller::SpecialFolderPath(int folder) {
     if (SHGetSpecialFolderLocation(nullptr, folder, &items) != S_OK || items == nullptr) {
         return {};
     }
-    char buffer[512] = {};
-    const BOOL ok = SHGetPathFromIDListA(items, buffer);  // FALSE for a virtual folder
+    wchar_t buffer[MAX_PATH] = {};
+    const BOOL ok = SHGetPathFromIDListW(items, buffer);  // FALSE for a virtual folder
     CoTaskMemFree(items);
-    return ok ? std::string(buffer) : std::string();
+    return ok ? ToUtf8(buffer) : std::string();
 }
 
+// Paths come and go in UTF-8 through the wide calls: the font's source lies in the program's folder,
+// whose name may hold any letter.
 bool Win32FontInstaller::CopyFontFile(std::string_view from, std::string_view to) {
     // FALSE when the target folder is not writable or the target is in use.
-    return CopyFileA(std::string(from).c_str(), std::string(to).c_str(), FALSE) != FALSE;
+    return CopyFileW(FromUtf8(from).c_str(), FromUtf8(to).c_str(), FALSE) != FALSE;
 }
 
 int Win32FontInstaller::AddFontFile(std::string_view path) {
-    return AddFontResourceA(std::string(path).c_str());  // 0 when the file holds no font
+    return AddFontResourceW(FromUtf8(path).c_str());  // 0 when the file holds no font
 }
 
 void Win32FontInstaller::AnnounceFontChange() {

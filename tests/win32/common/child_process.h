@@ -44,19 +44,27 @@ class ChildProcess {
 
     // Starts the program (a host or Windows path) with its arguments, each quoted. False on failure.
     bool Start(const std::string& program, const std::vector<std::string>& args) {
-        std::string cmd = "\"" + HostPathToWindows(program) + "\"";
+        return StartPath(std::filesystem::path(HostPathToWindows(program)), args);
+    }
+
+    // The same for a Windows path of any name: started by the wide call, so no letter of it is
+    // lost to the ANSI code page.
+    bool StartPath(const std::filesystem::path& program, const std::vector<std::string>& args) {
+        std::wstring cmd = L"\"" + program.native() + L"\"";
         for (const auto& a : args) {
-            cmd += " \"" + a + "\"";
+            cmd += L" \"" + std::filesystem::path(a).native() + L"\"";
         }
-        STARTUPINFOA si = {};
+        const auto shown = std::filesystem::path(cmd).u8string();
+        m_commandLine.assign(shown.begin(), shown.end());
+        STARTUPINFOW si = {};
         si.cb = sizeof(si);
-        m_commandLine = cmd;
-        return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+        return CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                               &m_info) != FALSE;
     }
 
     DWORD Pid() const { return m_info.dwProcessId; }
     HANDLE Handle() const { return m_info.hProcess; }
+    // The command line, in UTF-8.
     const std::string& CommandLine() const { return m_commandLine; }
 
     // This program's top-level window of the class, waited for up to `timeout`; 0 when none came.

@@ -64,6 +64,13 @@ inline std::vector<HWND> OwnForms(DWORD pid) {
     return found.windows;
 }
 
+// The program's first visible form window, waited for up to 20 s; null when none came.
+inline HWND WaitForForm(DWORD pid) {
+    std::vector<HWND> forms;
+    Eventually([&] { return !(forms = OwnForms(pid)).empty(); }, std::chrono::seconds(20));
+    return forms.empty() ? nullptr : forms.front();
+}
+
 inline BOOL CALLBACK CollectChild(HWND w, LPARAM data) {
     reinterpret_cast<std::vector<HWND>*>(data)->push_back(w);
     return TRUE;
@@ -131,9 +138,25 @@ class Panel {
         });
         return out;
     }
-    void Press(HWND button) const {
-        EXPECT_TRUE(NativeClick(button, Middle(button), kPatientMs));
+    // The one list view that comes to hold `rows` rows within 5 s; null when none did.
+    HWND ListWithRows(int rows) const {
+        HWND list = nullptr;
+        Eventually([&] {
+            for (HWND l : Visible(WC_LISTVIEWW)) {
+                if (SendMessageW(l, LVM_GETITEMCOUNT, 0, 0) == rows) {
+                    list = l;
+                }
+            }
+            return list != nullptr;
+        });
+        return list;
+    }
+    // False (and a failure) when the button never came to take the click.
+    bool Press(HWND button) const {
+        const bool clicked = NativeClick(button, Middle(button), kPatientMs);
+        EXPECT_TRUE(clicked);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return clicked;
     }
     // A rectangle that a list view or tab message fills in the program's own memory.
     bool ItemRect(HWND control, UINT message, WPARAM item, RECT& rect) const {
@@ -201,20 +224,12 @@ class ProgramBesideClients {
         if (!m_program.Start(program, {})) {
             return testing::AssertionFailure() << "the program did not start";
         }
-        std::vector<HWND> forms;
-        if (!Eventually([&] { return !(forms = OwnForms(m_program.Pid())).empty(); },
-                        std::chrono::seconds(20))) {
+        HWND main = WaitForForm(m_program.Pid());
+        if (main == nullptr) {
             return testing::AssertionFailure() << "no window of the program";
         }
-        panel.emplace(m_program.Handle(), forms.front());
-        if (!Eventually([&] {
-                for (HWND l : panel->Visible(WC_LISTVIEWW)) {
-                    if (SendMessageW(l, LVM_GETITEMCOUNT, 0, 0) == 2) {
-                        list = l;
-                    }
-                }
-                return list != nullptr;
-            })) {
+        panel.emplace(m_program.Handle(), main);
+        if ((list = panel->ListWithRows(2)) == nullptr) {
             return testing::AssertionFailure() << "the list never showed both characters";
         }
         const auto strips = panel->Visible(WC_TABCONTROLW);

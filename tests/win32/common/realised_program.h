@@ -33,7 +33,7 @@ class RealisedProgram {
         folder = std::filesystem::temp_directory_path() /
                  ("quorlin-" + tag + "-" + std::to_string(GetCurrentProcessId()));
         std::filesystem::create_directories(folder);
-        files = platform::win32::CreateFileStore(folder.string());
+        files = platform::win32::CreateFileStore(folder.wstring());
         if (files == nullptr) {
             return false;
         }

@@ -10,6 +10,9 @@
 
 #include "platform/files.h"
 #include "platform/secrets.h"
+#include "platform/win32/desktop_services.h"
+#include "platform/win32/shell_services.h"
+#include "platform/win32/windows_min.h"
 #include "settings/account_file.h"
 #include "settings/save_paths.h"
 #include "settings/save_text.h"
@@ -28,7 +31,7 @@ class Win32SettingsTest : public testing::Test {
     void SetUp() override {
         m_root = fs::temp_directory_path() / ("quorlin-settings-" + std::to_string(std::random_device()()));
         fs::create_directories(m_root / "Save" / "Settings");
-        m_files = platform::win32::CreateFileStore(m_root.string());
+        m_files = platform::win32::CreateFileStore(m_root.wstring());
         m_secrets = platform::win32::CreateUserSecretProtector();
         ASSERT_NE(m_files, nullptr);
     }
@@ -120,6 +123,77 @@ TEST_F(Win32SettingsTest, FileStoreReplacesOnlyAfterAFullWrite) {
     EXPECT_TRUE(settings::CreateSaveFolders(*m_files));
     EXPECT_TRUE(fs::is_directory(m_root / "Save" / "User"));
     EXPECT_FALSE(platform::win32::ProgramFolder().empty());
+}
+
+// The store under a folder of each kind of name, one the ANSI code page lacks letters of among
+// them: a name of game bytes is the file name the ANSI calls made of it (TCVN3 "ê" is byte 0xAA,
+// "ª" in code page 1252; "Đ" is 0xA7, "§"), so the files saved before keep theirs, and the full
+// path handed to a started utility or the font service is the file's, in UTF-8.
+TEST(Win32FileStore, NamesFilesAsTheAnsiCallsDidUnderAFolderOfAnyName) {
+    ASSERT_EQ(GetACP(), 1252u) << "the names below are those of code page 1252";
+    struct Case {
+        const char* name;
+        fs::path folder;
+    };
+    const Case cases[] = {
+        {"a plain folder name", fs::path(u8"Quorlin")},
+        {"letters outside the code page", fs::path(u8"D\u0169ng \u01A0")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const fs::path root = fs::temp_directory_path() /
+                              ("quorlin-names-" + std::to_string(std::random_device()())) / k.folder;
+        fs::create_directories(root / "Save" / "Settings");
+        auto files = platform::win32::CreateFileStore(root.wstring());
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(files->WriteFile("Save/Settings/Ti\xAAu Phong.txt", "abc"));
+        const fs::path onDisk = root / "Save" / "Settings" / fs::path(u8"Ti\u00AAu Phong.txt");
+        EXPECT_EQ(ReadBytes(onDisk), "abc");
+        std::ofstream(root / "Save" / fs::path(u8"\u00A7o.item"), std::ios::binary) << "old";
+        EXPECT_EQ(files->ReadFile("Save/\xA7O.ITEM"), "old");
+        EXPECT_TRUE(files->CreateFolder("Save/\xA7"));
+        EXPECT_TRUE(fs::is_directory(root / "Save" / fs::path(u8"\u00A7")));
+        const auto folder = root.u8string();
+        EXPECT_EQ(files->PresentFilePath("Save/Settings/Ti\xAAu Phong.txt"),
+                  std::string(folder.begin(), folder.end()) + "\\Save\\Settings\\Ti\xC2\xAAu Phong.txt");
+        files.reset();
+        std::error_code ec;
+        fs::remove_all(root.parent_path(), ec);
+    }
+}
+
+// What the store presents of a folder the ANSI code page lacks letters of reaches the services whole:
+// the font service copies the file, and a utility started with the path as its argument finds it.
+TEST(Win32FileStore, PresentedPathsReachTheFontServiceAndAStartedUtilityWhole) {
+    const fs::path root = fs::temp_directory_path() /
+                          ("quorlin-present-" + std::to_string(std::random_device()())) /
+                          fs::path(u8"D\u0169ng \u01A0");
+    fs::create_directories(root / "Save");
+    auto files = platform::win32::CreateFileStore(root.wstring());
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(files->WriteFile("Save/vknt.fon", "font bytes"));
+    const auto path = files->PresentFilePath("Save/vknt.fon");
+    ASSERT_TRUE(path.has_value());
+    const auto Utf8 = [](const fs::path& p) {
+        const auto text = p.u8string();
+        return std::string(text.begin(), text.end());
+    };
+
+    platform::win32::Win32FontInstaller fonts;
+    EXPECT_TRUE(fonts.CopyFontFile(*path, Utf8(root / "copied.fon")));
+    EXPECT_EQ(ReadBytes(root / "copied.fon"), "font bytes");
+
+    platform::win32::Win32Shell shell;
+    const auto started = root / "started.fon";
+    ASSERT_TRUE(shell.StartUtility("cmd.exe", "/c copy /y \"" + *path + "\" \"" + Utf8(started) + "\"", 0));
+    const DWORD since = GetTickCount();
+    while (ReadBytes(started) != "font bytes" && GetTickCount() - since < 15000) {
+        Sleep(50);
+    }
+    EXPECT_EQ(ReadBytes(started), "font bytes") << "the utility found the file by the path it was given";
+    files.reset();
+    std::error_code ec;
+    fs::remove_all(root.parent_path(), ec);
 }
 
 }  // namespace

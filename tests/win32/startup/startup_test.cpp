@@ -23,7 +23,9 @@
 #include "sim/win32/simclient_messages.h"
 #include "tests/win32/common/child_process.h"
 #include "tests/win32/common/native_click.h"
+#include "tests/win32/common/program_files.h"
 #include "tests/win32/common/screen_picture.h"
+#include "tests/win32/common/tray_icon.h"
 
 // <commctrl.h> and <shellapi.h> need <windows.h> before them.
 // clang-format off
@@ -160,16 +162,6 @@ std::wstring TabText(HANDLE process, HWND tabs, int tab) {
 int Columns(HWND list) {
     HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
     return header == nullptr ? -1 : static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-}
-
-// True while the shell holds the program's icon: a change with nothing to change is refused for
-// an icon it does not know.
-bool IconPresent(HWND trayWindow) {
-    NOTIFYICONDATAW data{};
-    data.cbSize = NOTIFYICONDATAW_V2_SIZE;
-    data.hWnd = trayWindow;
-    data.uID = 1;
-    return trayWindow != nullptr && Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
 // Shift and a key, pressed and let go in one input: the system takes the four events together, so a
@@ -376,7 +368,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     HWND tray = FindOwn(info.dwProcessId, reinterpret_cast<const wchar_t*>(platform::win32::kTrayWindowClass),
                         nullptr);
     ASSERT_NE(tray, nullptr);
-    EXPECT_TRUE(WaitFor([&] { return IconPresent(tray); }, 5000)) << "the tray icon";
+    EXPECT_TRUE(WaitFor([&] { return testsupport::IconPresent(tray); }, 5000)) << "the tray icon";
     for (const char* sub : {"Save", "Save/ThayDo2", "Save/DanhSachBan", "Save/DanhSachThu", "Save/Settings",
                             "Save/Settings2", "Save/User"}) {
         EXPECT_TRUE(std::filesystem::is_directory(programFolder / sub)) << sub;
@@ -646,7 +638,7 @@ TEST_P(Program, StartsShowsItsClientsAndEndsThroughTheTrayMenu) {
     DWORD code = 1;
     GetExitCodeProcess(info.hProcess, &code);
     EXPECT_EQ(code, 0u);
-    EXPECT_FALSE(IconPresent(tray)) << "no icon is left behind";
+    EXPECT_FALSE(testsupport::IconPresent(tray)) << "no icon is left behind";
 
     for (auto& c : clients) {
         c.Stop(&services.windows, c.WaitForWindow(services.windows, "UJGAME_SANOL", {}));
@@ -665,14 +657,5 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: win32_startup_tests <simclient.exe> <Quorlin2020.exe> <Quorlin2023.exe>\n");
-        return 2;
-    }
-    g_simclient = argv[1];
-    g_programs[0] = argv[2];
-    g_programs[1] = argv[3];
-    return RUN_ALL_TESTS();
+    return testsupport::RunProgramTests(argc, argv, "win32_startup_tests", g_simclient, g_programs);
 }

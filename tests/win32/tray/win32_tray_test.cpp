@@ -1,10 +1,13 @@
-// The icon's picture through the shell: the shell takes a whole picture with its mask while the icon
-// is there, and nothing that cannot become an icon.
+// The icon through the shell: the shell takes a whole picture with its mask while the icon is there,
+// and nothing that cannot become an icon; a restarted shell gets the icon again.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/win32/shell_services.h"
+#include "tests/win32/common/native_window.h"
+#include "tests/win32/common/pump.h"
+#include "tests/win32/common/tray_icon.h"
 
 namespace {
 
@@ -44,6 +47,27 @@ TEST(Win32Tray, ShowsAWholePictureOnlyWhileTheIconIsThere) {
     EXPECT_TRUE(tray.SetIcon()) << "the program's own picture comes back";
     tray.Remove();
     EXPECT_FALSE(tray.ShowImage(Picture(32, 32, 32, 32))) << "the icon is gone";
+}
+
+TEST(Win32Tray, AddsItsIconAgainWhenTheShellRestarts) {
+    platform::win32::Win32Tray tray;
+    ASSERT_TRUE(tray.Add()) << "the shell has no notification area";
+    ASSERT_TRUE(tray.SetTip("Quorlin"));
+    HWND window = testsupport::H(tray.CallbackWindow());
+    // A restarted shell has forgotten every icon, then tells each top-level window it is back.
+    NOTIFYICONDATAW forgotten{};
+    forgotten.cbSize = NOTIFYICONDATAW_V2_SIZE;
+    forgotten.hWnd = window;
+    forgotten.uID = 1;
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &forgotten));
+    ASSERT_FALSE(testsupport::IconPresent(window));
+    const UINT created = RegisterWindowMessageW(L"TaskbarCreated");
+    ASSERT_NE(created, 0u);
+    ASSERT_TRUE(PostMessageW(window, created, 0, 0));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return testsupport::IconPresent(window); }, 5000))
+        << "the icon is back";
+    tray.Remove();
+    EXPECT_FALSE(testsupport::IconPresent(window));
 }
 
 }  // namespace

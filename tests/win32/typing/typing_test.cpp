@@ -7,7 +7,6 @@
 // word typed with its letters whole.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -17,6 +16,7 @@
 
 #include "platform/win32/win32_platform.h"
 #include "tests/win32/common/child_process.h"
+#include "tests/win32/common/program_files.h"
 #include "tests/win32/common/program_panel.h"
 
 // <commctrl.h> needs <windows.h> before it.
@@ -223,14 +223,5 @@ INSTANTIATE_TEST_SUITE_P(BothEditions,
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: win32_typing_tests <simclient.exe> <Quorlin2020.exe> <Quorlin2023.exe>\n");
-        return 2;
-    }
-    g_simclient = argv[1];
-    g_programs[0] = argv[2];
-    g_programs[1] = argv[3];
-    return RUN_ALL_TESTS();
+    return testsupport::RunProgramTests(argc, argv, "win32_typing_tests", g_simclient, g_programs);
 }

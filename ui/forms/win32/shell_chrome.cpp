@@ -2,8 +2,19 @@
 #include "ui/forms/win32/shell_chrome.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ui::forms::win32 {
+
+namespace {
+
+// A tool's record as common controls 5.8 knows it (TTTOOLINFOW_V2_SIZE: up to lParam). A program
+// without a manifest gets version 5.82, which refuses a tool whose size counts lpReserved (only
+// version 6 knows it, and sizeof counts it); every version takes the shorter record.
+constexpr UINT kToolInfoSize = offsetof(TTTOOLINFOW, lpReserved);
+static_assert(kToolInfoSize == (sizeof(void*) == 8 ? 64 : 44), "the documented version-2 size");
+
+}  // namespace
 
 ToolTips::~ToolTips() {
     if (m_window != nullptr) {
@@ -22,7 +33,7 @@ void ToolTips::Set(HWND form, HWND control, const std::u16string& text) {
         }
     }
     TTTOOLINFOW tool{};
-    tool.cbSize = sizeof(tool);
+    tool.cbSize = kToolInfoSize;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = form;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
