@@ -752,6 +752,50 @@ TEST_F(NameLists, AnEditedOwnListSurvivesRowClicksUntilSavedOrLoaded) {
     EXPECT_EQ(BalloonTexts().back(), "Luu Danh sach PT that bai");
 }
 
+TEST_F(NameLists, ACharacterWithoutANameNeitherSavesNorLoadsAnOwnListInBothEditions) {
+    // Another nameless character's list, saved under the empty name by an older run.
+    const std::string shared = T("Sói\r\nLợn rừng\r\n"_vn);
+    InBothEditions(2, [&] {
+        ASSERT_TRUE(files->WriteFile("Save/Settings/-Danhsachquai.item", shared));
+        C(1).NampPlr = "";  // at its login screens
+        C(1).DanhSachQuai = T("Hổ"_vn);
+        ClickRow(1);
+        EXPECT_EQ(C(1).DanhSachQuai, T("Hổ"_vn)) << "the row's click keeps its list";
+        EXPECT_EQ(Shown("ListDSchonloc1"), Strings{T("Hổ"_vn)});
+
+        Click("Command29");
+        EXPECT_EQ(C(1).DanhSachQuai, T("Hổ"_vn)) << "\"Load\" keeps it too";
+        EXPECT_EQ(Shown("ListDSchonloc1"), Strings{T("Hổ"_vn)});
+        EXPECT_EQ(BalloonTexts().back(), "Khong tim thay Danh sach quai ");
+
+        Click("Command30");
+        EXPECT_EQ(Read("Save/Settings/-Danhsachquai.item"), shared) << "the empty name's file is untouched";
+        EXPECT_EQ(Balloons().back(),
+                  "tray balloon \"Luu Danh sach PT that bai\" icon=3 title=\"Dravik Zelkor Thong Bao\" "
+                  "ms=30000");
+        std::filesystem::remove(FileOf("Save/Settings/-Danhsachquai.item"));
+        Click("Command30");
+        EXPECT_FALSE(std::filesystem::exists(FileOf("Save/Settings/-Danhsachquai.item")))
+            << "nothing written";
+        EXPECT_EQ(BalloonTexts().back(), "Luu Danh sach PT that bai");
+
+        // The common list belongs to no one's name: its buttons work for a nameless character.
+        G().DanhSachQuaiChung = "Boss";
+        Click("Command51");
+        EXPECT_EQ(Read("Save/ListQuaiChung.item"), "Boss\r\n");
+        EXPECT_EQ(BalloonTexts().back(), "Luu Danh sach PT thanh cong");
+        std::filesystem::remove(FileOf("Save/ListQuaiChung.item"));
+
+        // A named character's list still goes to its own file.
+        C(2).DanhSachQuai = "Gau";
+        ClickRow(2);
+        Click("Command30");
+        EXPECT_EQ(Read("Save/Settings/Bravo-Danhsachquai.item"), "Gau\r\n");
+        ClickRow(1);
+        EXPECT_EQ(C(1).DanhSachQuai, T("Hổ"_vn));
+    });
+}
+
 TEST_F(NameLists, RemovingTheLastOwnEntryStopsTheTargetingOfThatMonster) {
     auto alpha = Hero("Alpha");
     auto& wolf = alpha.AddObject(8, T("Sói"_vn));
