@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "core/game_text.h"
 #include "settings/save_paths.h"
@@ -67,17 +68,18 @@ std::optional<std::string> ProtectedLine(platform::SecretProtector& secrets, std
     return std::string(kProtectedPrefix) + EncodeBase64(*blob);
 }
 
-// The secret a line holds: unprotected when it is in the protected form (empty when that fails),
-// otherwise the line itself, as older files wrote it.
-std::string SecretFromLine(platform::SecretProtector& secrets, std::string_view line) {
+// The secret a line holds: unprotected when it is in the protected form, otherwise the line itself,
+// as older files wrote it. Nothing when a protected line cannot be read back (damaged, or protected
+// for another user or machine): taking it as empty would wipe the password that works.
+std::optional<std::string> SecretFromLine(platform::SecretProtector& secrets, std::string_view line) {
     if (line.substr(0, kProtectedPrefix.size()) != kProtectedPrefix) {
         return std::string(line);
     }
     const auto blob = DecodeBase64(line.substr(kProtectedPrefix.size()));
     if (!blob) {
-        return {};
+        return std::nullopt;
     }
-    return secrets.Unprotect(*blob).value_or(std::string());
+    return secrets.Unprotect(*blob);
 }
 
 void StoreSmallNumber(Byte& member, std::string_view line) {
@@ -135,9 +137,14 @@ DangNhapLoad LoadDangNhap(platform::FileStore& files,
     const auto line = [&](std::size_t number) {
         return number <= lines.size() ? lines[number - 1] : std::string_view();
     };
+    auto password = SecretFromLine(secrets, line(3));
+    const auto boxCode = SecretFromLine(secrets, line(4));
+    if (!password || !boxCode) {
+        return DangNhapLoad::Unusable;
+    }
     account.tkiddangnhap = String(line(2));
-    account.tkmatkhau = SecretFromLine(secrets, line(3));
-    account.tkmaruong = String(core::TrimBlanks(SecretFromLine(secrets, line(4))));
+    account.tkmatkhau = std::move(*password);
+    account.tkmaruong = String(core::TrimBlanks(*boxCode));
     StoreSmallNumber(account.tknhanvatso, line(5));
     StoreSmallNumber(account.tkserver, line(6));
     StoreSmallNumber(account.tkautologin, line(7));

@@ -35,13 +35,15 @@ inline constexpr std::size_t kDangNhapLines = 7;
 enum class DangNhapLoad {
     Loaded,    // the file's values are in the account
     Missing,   // no file (or none that can be read): the account is as it was
-    Unusable,  // not an account file, or one cut short: the account is as it was
+    Unusable,  // not an account file, one cut short, or a secret that cannot be read back: the
+               // account is as it was
 };
 
 // Reads the file of `name` into the account. A file that does not begin with the header or holds
 // fewer than its seven lines changes nothing, as a missing one does: it would otherwise wipe the
-// good account. A number outside 0..255 leaves its member as it was. A protected secret that cannot
-// be opened becomes empty, never the stored bytes.
+// good account. So does a protected secret that cannot be opened (damaged, or protected for another
+// user or machine): an empty password would be used by the next login. A number outside 0..255
+// leaves its member as it was.
 DangNhapLoad LoadDangNhap(platform::FileStore& files,
                           platform::SecretProtector& secrets,
                           Vabotaikhoan& account,

@@ -92,7 +92,9 @@ std::optional<DanhSachLoad> LoadDanhSach(platform::FileStore& files,
 namespace {
 
 // The file and list string of a kind of `SaveDanhSachQuai` / `LoadDanhSachQuai`; nothing for an
-// unknown kind. The discard list is read under another spelling than it is written.
+// unknown kind, and for the own list of a character without a name (a client at its login
+// screens): every such character would share the one file. The discard list is read under another
+// spelling than it is written.
 template <typename Globals, typename List>
 std::optional<std::pair<std::string, List*>> QuaiSlot(Globals& globals,
                                                       List& characterList,
@@ -103,6 +105,9 @@ std::optional<std::pair<std::string, List*>> QuaiSlot(Globals& globals,
         case 1:
             return std::pair{std::string(kCommonMonsterListPath), &globals.DanhSachQuaiChung};
         case 2:
+            if (name.empty()) {
+                return std::nullopt;
+            }
             return std::pair{OwnMonsterListPath(name), &characterList};
         case 3:
             return std::pair{std::string(reading ? kDiscardListReadPath : kDiscardListWritePath),

@@ -46,7 +46,8 @@ std::optional<DanhSachLoad> LoadDanhSach(platform::FileStore& files,
                                          UnreadLines* unread = nullptr);
 
 // The operations by kind. `characterList` is So2game.DanhSachQuai of the character concerned and
-// `name` its name; both serve kind 2 only. An unknown kind does nothing: the saves return false.
+// `name` its name; both serve kind 2 only. An unknown kind, or kind 2 with an empty name (that
+// character has no list file), does nothing: the saves return false, the loads nothing.
 // The list boxes are the caller's: after a load it fills them from the list string. The lines a
 // load leaves unread are kept in `globals` and written back by the next save of the same file.
 bool SaveDanhSachQuai(platform::FileStore& files,

@@ -114,38 +114,61 @@ TEST(AccountFile, ClearTextFileLoadsAndTheNextSaveProtectsIt) {
     EXPECT_EQ(again.tkmatkhau, " pass word ");
 }
 
-TEST(AccountFile, SecretThatCannotBeOpenedBecomesEmpty) {
-    AccountFixture f;
-    ASSERT_TRUE(SaveDangNhap(f.folder.files, f.secrets, KnownAccount(), "Abc"));
+TEST(AccountFile, ASecretThatCannotBeReadBackChangesNothingAndSaysSo) {
+    // The file's values all differ from the account in memory: slot 0, server 3, automatic login off.
+    Vabotaikhoan inFile;
+    inFile.tkiddangnhap = "file-id";
+    inFile.tkmatkhau = "file-pw";
+    inFile.tkmaruong = "1357";
+    inFile.tkserver = 3;
+    platform::sim::TestSecretProtector mine;
+    platform::sim::TestSecretProtector someoneElse("someone-else");
+    const auto ours = DangNhapFileText(mine, inFile);
+    const auto theirs = DangNhapFileText(someoneElse, inFile);
+    ASSERT_TRUE(ours && theirs);
+    const auto own = SplitLines(*ours, 10);
+    const auto other = SplitLines(*theirs, 10);
+    // One character of the blob's text changed for another of the encoding: the password's bytes.
+    std::string damaged(own[2]);
+    char& inBody = damaged.at(kProtectedPrefix.size() + 14);
+    inBody = inBody == 'A' ? 'B' : 'A';
     struct Case {
         const char* name;
-        std::function<void()> damage;
-        platform::sim::TestSecretProtector reader;
+        std::string_view password;
+        std::string_view boxCode;
     };
-    const auto bytes = ReadBytes(f.FileOf("Abc"));
-    const auto lines = SplitLines(bytes, 10);
-    const auto rewrite = [&](std::string line3) {
-        return [&, line3] {
-            WriteBytes(f.FileOf("Abc"), "[Auto Login Option]\r\nid\r\n" + line3 + "\r\n" +
-                                            std::string(lines[3]) + "\r\n 1 \r\n 1 \r\n 1 \r\n");
-        };
+    const std::string notEncoded = std::string(kProtectedPrefix) + "@@not-base64@@";
+    const std::string notABlob = std::string(kProtectedPrefix) + "QUJD";
+    const Case cases[] = {
+        {"a password protected for another user", other[2], own[3]},
+        {"a box code protected for another user", own[2], other[3]},
+        {"a password line not in the encoding", notEncoded, own[3]},
+        {"a box code line not in the encoding", own[2], notEncoded},
+        {"a damaged password", damaged, own[3]},
+        {"a password that is no blob", notABlob, own[3]},
     };
-    Case cases[] = {
-        {"another user's file", [] {}, platform::sim::TestSecretProtector("someone-else")},
-        {"damaged base64", rewrite(std::string(kProtectedPrefix) + "@@@@"),
-         platform::sim::TestSecretProtector()},
-        {"damaged blob", rewrite(std::string(kProtectedPrefix) + "QUJD"),
-         platform::sim::TestSecretProtector()},
-    };
-    for (auto& k : cases) {
+    for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        k.damage();
-        Vabotaikhoan a;
-        a.tkmatkhau = "old";
-        LoadDangNhap(f.folder.files, k.reader, a, "Abc");
-        EXPECT_EQ(a.tkmatkhau, "");
-        EXPECT_EQ(a.tkiddangnhap.empty(), false);
+        AccountFixture f;
+        WriteBytes(f.FileOf("Abc"), "[Auto Login Option]\r\nfile-id\r\n" + std::string(k.password) + "\r\n" +
+                                        std::string(k.boxCode) + "\r\n 0 \r\n 3 \r\n 0 \r\n");
+        Vabotaikhoan a = KnownAccount();
+        EXPECT_EQ(LoadDangNhap(f.folder.files, f.secrets, a, "Abc"), DangNhapLoad::Unusable);
+        EXPECT_EQ(a.tkiddangnhap, " login01 ");
+        EXPECT_EQ(a.tkmatkhau, " Pw-secret! ");
+        EXPECT_EQ(a.tkmaruong, "8642");
+        EXPECT_EQ(a.tknhanvatso, 2);
+        EXPECT_EQ(a.tkserver, 14);
+        EXPECT_EQ(a.tkautologin, 1) << "automatic login stays as it was";
     }
+    // The same lines, all readable, load: the fixture itself is a good file.
+    AccountFixture f;
+    WriteBytes(f.FileOf("Abc"), *ours);
+    Vabotaikhoan a = KnownAccount();
+    EXPECT_EQ(LoadDangNhap(f.folder.files, f.secrets, a, "Abc"), DangNhapLoad::Loaded);
+    EXPECT_EQ(a.tkmatkhau, "file-pw");
+    EXPECT_EQ(a.tkmaruong, "1357");
+    EXPECT_EQ(a.tkautologin, 0);
 }
 
 TEST(AccountFile, NumberLinesAndShortFiles) {

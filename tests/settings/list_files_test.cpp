@@ -227,6 +227,29 @@ TEST(ListFiles, FailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(folder.root / "Save" / "ListQuaiChung.item"), "old\r\n");
 }
 
+TEST(ListFiles, ACharacterWithoutANameHasNoOwnListFile) {
+    ProgramFolder folder;
+    GlobalSettings g;
+    g.DanhSachQuaiChung = "common";
+    // Another nameless character's list under the empty name, as older runs wrote it.
+    WriteBytes(folder.root / "Save" / "Settings" / "-Danhsachquai.item", "Wolf\r\nBoar\r\n");
+    core::GameText own = "Tiger";
+    EXPECT_FALSE(SaveDanhSachQuai(folder.files, g, own, "", 2));
+    EXPECT_EQ(ReadBytes(folder.root / "Save" / "Settings" / "-Danhsachquai.item"), "Wolf\r\nBoar\r\n");
+    EXPECT_FALSE(LoadDanhSachQuai(folder.files, g, own, "", 2).has_value());
+    EXPECT_EQ(own, "Tiger");
+    // The common list, whose name is no one's, saves and loads as ever.
+    EXPECT_TRUE(SaveDanhSachQuai(folder.files, g, own, "", 1));
+    g.DanhSachQuaiChung.clear();
+    EXPECT_TRUE(LoadDanhSachQuai(folder.files, g, own, "", 1).has_value());
+    EXPECT_EQ(g.DanhSachQuaiChung, "common");
+    EXPECT_EQ(own, "Tiger");
+
+    fs::remove(folder.root / "Save" / "Settings" / "-Danhsachquai.item");
+    EXPECT_FALSE(SaveDanhSachQuai(folder.files, g, own, "", 2));
+    EXPECT_FALSE(fs::exists(folder.root / "Save" / "Settings" / "-Danhsachquai.item")) << "no file written";
+}
+
 TEST(ListFiles, HostileCharacterNameStaysInSettings) {
     ProgramFolder folder;
     GlobalSettings g;

@@ -9,6 +9,7 @@
 #include "settings/list_files.h"
 #include "ui/main/dravik.h"
 #include "ui/main/list_edit.h"
+#include "ui/main/luu_cau_hinh.h"
 
 namespace ui::main {
 
@@ -170,7 +171,8 @@ void Dravik::SaveMonsterList(std::uint8_t kind) {
     if (own && saved) {
         c->DanhSachQuaiUnsaved = false;
     }
-    ThongBao(saved ? "Luu Danh sach PT thanh cong" : "Luu Danh sach PT that bai");
+    // A character without a name has no list file, so its save fails too, and says so as a failure.
+    ThongBao(saved ? "Luu Danh sach PT thanh cong" : "Luu Danh sach PT that bai", LuuCauHinhIcon(saved));
 }
 
 void Dravik::EditList(std::string_view box,

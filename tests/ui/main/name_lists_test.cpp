@@ -8,8 +8,10 @@
 
 #include "core/name_list.h"
 #include "core/tcvn3.h"
+#include "settings/account_file.h"
 #include "settings/list_files.h"
 #include "settings/save_paths.h"
+#include "settings/save_text.h"
 #include "tests/ui/main/panel_fixture.h"
 #include "ui/forms/form.h"
 #include "ui/main/list_edit.h"
@@ -532,9 +534,28 @@ TEST_F(NameLists, ABadAccountFileChangesNothingAndItsLoadSaysItFailedInBothEditi
         const char* name;
         std::string bytes;
     };
+    // A whole account file whose every value differs from the account in memory, automatic login off;
+    // its secrets protected for this user, or for another (a Save tree copied from another machine).
+    settings::Vabotaikhoan inFile;
+    inFile.tkiddangnhap = "file-id";
+    inFile.tkmatkhau = "file-pw";
+    inFile.tkmaruong = "file-box";
+    platform::sim::TestSecretProtector someoneElse("another-user");
+    const auto ours = settings::DangNhapFileText(secrets, inFile);
+    const auto theirs = settings::DangNhapFileText(someoneElse, inFile);
+    ASSERT_TRUE(ours && theirs);
+    const auto own = settings::SplitLines(*ours, 10);
+    const auto other = settings::SplitLines(*theirs, 10);
+    const auto file = [](std::string_view password, std::string_view boxCode) {
+        return "[Auto Login Option]\r\nfile-id\r\n" + std::string(password) + "\r\n" + std::string(boxCode) +
+               "\r\n 0 \r\n 0 \r\n 0 \r\n";
+    };
     const Case cases[] = {
         {"other bytes", "GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0!"s},
         {"the header and a login id only", "[Auto Login Option]\r\ngarbage-id\r\n"},
+        {"a password protected for another user", file(other[2], own[3])},
+        {"a box code protected for another user", file(own[2], other[3])},
+        {"a password line not in the encoding", file("{protected}@@not-base64@@", own[3])},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -547,8 +568,21 @@ TEST_F(NameLists, ABadAccountFileChangesNothingAndItsLoadSaysItFailedInBothEditi
             EXPECT_EQ(Balloons(),
                       std::vector<std::string>{"tray balloon \"Load cau hinh Alpha that bai\" icon=3 "
                                                "title=\"Dravik Zelkor Thong Bao\" ms=30000"});
+            // The row refresh's load of the same file: nothing changes, and nothing is said.
+            program->context.loadDangNhap(1, "Alpha");
+            EXPECT_TRUE(Same(C(1).Vabotaikhoan(), Account()));
+            EXPECT_EQ(Balloons().size(), 1u);
         });
     }
+    // The same lines, all protected for this user, are a good file: the cases differ by their secret.
+    InBothEditions(1, [&] {
+        ASSERT_TRUE(files->WriteFile("Save/Settings/dangnhap_Alpha.txt", file(own[2], own[3])));
+        C(1).Vabotaikhoan() = Account();
+        Select(1);
+        Click("Command25");
+        EXPECT_TRUE(Same(C(1).Vabotaikhoan(), inFile));
+        EXPECT_EQ(BalloonTexts(), Strings{"Load cau hinh Alpha thanh cong"});
+    });
 }
 
 TEST_F(NameLists, AnAccountWithoutANameOrThatCannotBeProtectedIsHandledPlainly) {
@@ -716,6 +750,50 @@ TEST_F(NameLists, AnEditedOwnListSurvivesRowClicksUntilSavedOrLoaded) {
     Click("Command30");
     EXPECT_TRUE(C(2).DanhSachQuaiUnsaved);
     EXPECT_EQ(BalloonTexts().back(), "Luu Danh sach PT that bai");
+}
+
+TEST_F(NameLists, ACharacterWithoutANameNeitherSavesNorLoadsAnOwnListInBothEditions) {
+    // Another nameless character's list, saved under the empty name by an older run.
+    const std::string shared = T("Sói\r\nLợn rừng\r\n"_vn);
+    InBothEditions(2, [&] {
+        ASSERT_TRUE(files->WriteFile("Save/Settings/-Danhsachquai.item", shared));
+        C(1).NampPlr = "";  // at its login screens
+        C(1).DanhSachQuai = T("Hổ"_vn);
+        ClickRow(1);
+        EXPECT_EQ(C(1).DanhSachQuai, T("Hổ"_vn)) << "the row's click keeps its list";
+        EXPECT_EQ(Shown("ListDSchonloc1"), Strings{T("Hổ"_vn)});
+
+        Click("Command29");
+        EXPECT_EQ(C(1).DanhSachQuai, T("Hổ"_vn)) << "\"Load\" keeps it too";
+        EXPECT_EQ(Shown("ListDSchonloc1"), Strings{T("Hổ"_vn)});
+        EXPECT_EQ(BalloonTexts().back(), "Khong tim thay Danh sach quai ");
+
+        Click("Command30");
+        EXPECT_EQ(Read("Save/Settings/-Danhsachquai.item"), shared) << "the empty name's file is untouched";
+        EXPECT_EQ(Balloons().back(),
+                  "tray balloon \"Luu Danh sach PT that bai\" icon=3 title=\"Dravik Zelkor Thong Bao\" "
+                  "ms=30000");
+        std::filesystem::remove(FileOf("Save/Settings/-Danhsachquai.item"));
+        Click("Command30");
+        EXPECT_FALSE(std::filesystem::exists(FileOf("Save/Settings/-Danhsachquai.item")))
+            << "nothing written";
+        EXPECT_EQ(BalloonTexts().back(), "Luu Danh sach PT that bai");
+
+        // The common list belongs to no one's name: its buttons work for a nameless character.
+        G().DanhSachQuaiChung = "Boss";
+        Click("Command51");
+        EXPECT_EQ(Read("Save/ListQuaiChung.item"), "Boss\r\n");
+        EXPECT_EQ(BalloonTexts().back(), "Luu Danh sach PT thanh cong");
+        std::filesystem::remove(FileOf("Save/ListQuaiChung.item"));
+
+        // A named character's list still goes to its own file.
+        C(2).DanhSachQuai = "Gau";
+        ClickRow(2);
+        Click("Command30");
+        EXPECT_EQ(Read("Save/Settings/Bravo-Danhsachquai.item"), "Gau\r\n");
+        ClickRow(1);
+        EXPECT_EQ(C(1).DanhSachQuai, T("Hổ"_vn));
+    });
 }
 
 TEST_F(NameLists, RemovingTheLastOwnEntryStopsTheTargetingOfThatMonster) {

@@ -99,6 +99,46 @@ TEST_F(Win32SettingsTest, ForeignOrDamagedBlobsDoNotOpen) {
     EXPECT_FALSE(m_secrets->Unprotect("not a blob").has_value());
 }
 
+TEST_F(Win32SettingsTest, AnAccountFileWhosePasswordDoesNotOpenChangesNothing) {
+    ASSERT_TRUE(settings::SaveDangNhap(*m_files, *m_secrets, Account("file-pw", "1357"), "Abc"));
+    const auto path = m_root / "Save" / "Settings" / "dangnhap_Abc.txt";
+    const auto bytes = ReadBytes(path);
+    const auto lines = settings::SplitLines(bytes, 100);
+    ASSERT_EQ(lines.size(), 7u);
+    // Wine's blobs do not check every header byte, so the blob is cut short: still in the encoding.
+    const auto encoded = lines[2].substr(settings::kProtectedPrefix.size());
+    const std::string cut =
+        std::string(settings::kProtectedPrefix) + std::string(encoded.substr(0, encoded.size() / 8 * 4));
+    struct Case {
+        const char* name;
+        std::string password;
+    };
+    const Case cases[] = {
+        {"a blob cut short", cut},
+        {"not in the encoding", std::string(settings::kProtectedPrefix) + "@@not-base64@@"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            text += (i == 2 ? std::string_view(k.password) : lines[i]);
+            text += "\r\n";
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        settings::Vabotaikhoan a;
+        a.tkiddangnhap = "mine";
+        a.tkmatkhau = "my-pw";
+        a.tkmaruong = "2468";
+        a.tkautologin = 0;
+        EXPECT_EQ(settings::LoadDangNhap(*m_files, *m_secrets, a, "Abc"), settings::DangNhapLoad::Unusable);
+        EXPECT_EQ(a.tkiddangnhap, "mine");
+        EXPECT_EQ(a.tkmatkhau, "my-pw");
+        EXPECT_EQ(a.tkmaruong, "2468");
+        EXPECT_EQ(a.tkserver, 0);
+        EXPECT_EQ(a.tkautologin, 0) << "automatic login stays off";
+    }
+}
+
 TEST_F(Win32SettingsTest, ClearTextAccountFileStillLoads) {
     std::ofstream(m_root / "Save" / "Settings" / "dangnhap_Old.txt", std::ios::binary)
         << "[Auto Login Option]\r\nid\r\npass word\r\n box \r\n 3 \r\n 5 \r\n 1 \r\n";
