@@ -1,7 +1,9 @@
 #include "core/tcvn3_tones.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "core/tcvn3.h"
 
@@ -9,12 +11,9 @@ namespace core::tcvn3 {
 
 namespace {
 
-// The marks in the order of each row's toned letters.
-constexpr std::array<char32_t, 5> kMarks = {0x0300, 0x0309, 0x0303, 0x0301, 0x0323};
-
 struct ToneRow {
     char32_t letter;
-    std::array<char32_t, 5> toned;
+    std::array<char32_t, kToneMarks.size()> toned;  // in the order of kToneMarks
 };
 
 // TCVN3 holds the toned forms of the small vowels only; capitals with a tone have no byte.
@@ -42,18 +41,13 @@ static_assert(EveryJoinedLetterHasAByte());
 }  // namespace
 
 std::optional<char32_t> JoinTone(char32_t letter, char32_t mark) {
-    for (std::size_t m = 0; m < kMarks.size(); ++m) {
-        if (kMarks[m] != mark) {
-            continue;
-        }
-        for (const auto& row : kRows) {
-            if (row.letter == letter) {
-                return row.toned[m];
-            }
-        }
+    const auto m = std::find(kToneMarks.begin(), kToneMarks.end(), mark);
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows),
+                                  [letter](const ToneRow& r) { return r.letter == letter; });
+    if (m == kToneMarks.end() || row == std::end(kRows)) {
         return std::nullopt;
     }
-    return std::nullopt;
+    return row->toned[static_cast<std::size_t>(m - kToneMarks.begin())];
 }
 
 std::u16string JoinTones(std::u16string_view text) {

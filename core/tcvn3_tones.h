@@ -2,6 +2,8 @@
 // combining mark. TCVN3 holds only the joined letters, so a mark is joined into the letter before it.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +11,10 @@
 namespace core::tcvn3 {
 
 // The five combining tone marks: grave, hook above, tilde, acute and dot below.
+inline constexpr std::array<char32_t, 5> kToneMarks = {0x0300, 0x0309, 0x0303, 0x0301, 0x0323};
+
 constexpr bool IsToneMark(char32_t cp) {
-    return cp == 0x0300 || cp == 0x0309 || cp == 0x0303 || cp == 0x0301 || cp == 0x0323;
+    return std::find(kToneMarks.begin(), kToneMarks.end(), cp) != kToneMarks.end();
 }
 
 // The letter that `letter` with the tone `mark` makes, when TCVN3 holds it; nothing otherwise (a

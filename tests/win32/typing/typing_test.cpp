@@ -7,6 +7,7 @@
 // word typed with its letters whole.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
